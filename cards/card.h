@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace runtime {
+class RandomSource;
+}
+
+namespace cards {
+
+enum Suit : std::int16_t { Spades = 0, Diamonds = 1, Clubs = 2, Hearts = 3 };
+
+// Value 1 is the Ace, 2 to 10 the pip cards, 11 Jack, 12 Queen, 13 King. Every 2 is wild.
+struct Card
+{
+    std::int16_t suit = 0;
+    std::int16_t value = 0;
+
+    bool operator==(const Card&) const = default;
+};
+
+constexpr std::int16_t kDeuce = 2;
+
+// A card number 1..52 is 13 * suit + value.
+using CardNumber = std::int16_t;
+
+using Hand = std::array<Card, 5>;
+
+// Reseeds the generator, then writes n distinct card numbers into deck[1..n].
+// deck[0] and anything past n stay untouched.
+void shuffle(std::int16_t n, std::span<CardNumber> deck, runtime::RandomSource& random);
+
+// cards[i] takes the suit and value of numbers[i] for i = 1..n; a number outside
+// 1..52 leaves cards[i] as it was.
+void numbersToCards(std::int16_t n, std::span<const CardNumber> numbers, std::span<Card> cards);
+
+// Stable sort ascending by value (Aces first, Kings last).
+void sortHand(Hand& hand);
+
+} // namespace cards

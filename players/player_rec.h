@@ -1,0 +1,54 @@
+#pragma once
+
+#include "runtime/oledate.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace players {
+
+// One player's account. The name is held as the accounts file holds it: exactly 30
+// bytes in the Windows-1252 code page, cut or padded with blanks.
+struct PlayerRec
+{
+    std::string playerName = std::string(30, ' ');
+    runtime::OleDate dateCreated = 0;
+    std::int16_t credits = 0;
+    std::int16_t handsLost = 0;
+    std::int16_t handsPlayed = 0;
+    std::int16_t handsWon = 0;
+    std::int16_t royalFlushes = 0;
+    std::int16_t fourDeuces = 0;
+    std::int16_t deucesRoyals = 0;
+    std::int16_t fiveOfAKinds = 0;
+    std::int16_t straightFlushes = 0;
+    std::int16_t fourOfAKinds = 0;
+    std::int16_t fullHouses = 0;
+    std::int16_t flushes = 0;
+    std::int16_t straights = 0;
+    std::int16_t threeOfAKinds = 0;
+    runtime::OleDate lastRoyalFlush = 0;
+    runtime::OleDate lastDeucesRoyal = 0;
+    runtime::OleDate lastFourDeuces = 0;
+
+    bool operator==(const PlayerRec&) const;
+};
+
+constexpr std::size_t kRecordSize = 92;
+using RecordImage = std::array<std::byte, kRecordSize>;
+
+// The one place that knows the record's byte layout.
+RecordImage toImage(const PlayerRec& rec);
+PlayerRec fromImage(std::span<const std::byte, kRecordSize> image);
+
+// Names cross between the windows (UTF-8) and the file (Windows-1252). A character the
+// code page cannot hold becomes '?', the same way every time, so a name is always
+// found again by the text it was created with.
+std::string toAnsi(std::string_view utf8);
+std::string fromAnsi(std::string_view ansi);
+
+} // namespace players

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/status.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace runtime {
+
+// The folder holding the program's own executable.
+std::filesystem::path programFolder();
+
+// Reads the whole file; an absent file reads as empty.
+Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out);
+
+// Writes bytes at a 1-based byte position with one positioned write, then flushes
+// them to disk. Creates an absent file; never shortens one.
+Status writeAt(const std::filesystem::path& path, std::int64_t position,
+               std::span<const std::byte> bytes);
+
+// Copies a whole file through a temporary file beside the destination that is then
+// renamed into place, so a failed copy leaves no half-written destination.
+Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// True when the two paths name one file on disk (links and other spellings included).
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+} // namespace runtime

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace runtime {
+
+// What the game asks of a person or of the desktop. The game uses QtDesktop; tests
+// hand in scripted answers.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    // Modal; the typed text, or the empty text on Cancel.
+    virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+    // Modal, exclamation icon, OK only.
+    virtual void messageBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
+    // Modal save dialog preset with fileName; on Cancel the preset comes back.
+    virtual QString saveFileName(QWidget* parent, const QString& title,
+                                 const QString& fileName) = 0;
+    // Hands the address to the user's browser; false when nothing could open it.
+    virtual bool openUrl(const QUrl& url) = 0;
+};
+
+class QtDesktop final : public Desktop
+{
+public:
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    void messageBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName) override;
+    bool openUrl(const QUrl& url) override;
+};
+
+} // namespace runtime

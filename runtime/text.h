@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+// Lower case of the ASCII letters; other bytes stay as they are.
+std::string toLower(std::string_view text);
+
+// Removes leading and trailing blanks (the space character only).
+std::string_view trim(std::string_view text);
+
+// Cut after the 30th character or filled up with blanks to 30.
+std::string fixed30(std::string_view text);
+
+std::string intToText(std::int64_t value);
+// Decimal digits with an optional leading "-"; nothing when the text is not a number
+// or does not fit in 32 bits.
+std::optional<std::int32_t> textToInt(std::string_view text);
+
+} // namespace runtime

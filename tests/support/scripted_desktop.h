@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/gui/desktop.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+
+namespace testing_support {
+
+// Answers input boxes and save dialogs from queues and remembers every message box
+// and opened address, so tests can check what the player would have seen.
+class ScriptedDesktop final : public runtime::Desktop
+{
+public:
+    struct Message
+    {
+        QString prompt;
+        QString title;
+    };
+
+    std::deque<QString> inputAnswers;  // an empty string stands for Cancel
+    std::deque<QString> saveAnswers;   // a null QString stands for Cancel
+    QList<Message> messages;
+    QList<QUrl> openedUrls;
+    QStringList inputPrompts;
+    int inputBoxes = 0;
+
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    void messageBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName) override;
+    bool openUrl(const QUrl& url) override;
+};
+
+} // namespace testing_support
