@@ -1,1 +1,106 @@
-// to be written
+#include "cards/card.h"
+
+#include "runtime/random.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace cards {
+
+namespace {
+
+constexpr int kDeckSize = 52;
+
+// The elements 1..n are used; a count larger than the array would write outside it, so
+// stop at the array's last element.
+int usableCount(int n, std::size_t arraySize)
+{
+    const std::size_t last = arraySize == 0 ? 0 : arraySize - 1;
+    const int fits = static_cast<int>(std::min<std::size_t>(last, INT16_MAX));
+    return std::clamp(n, 0, fits);
+}
+
+// floor(remaining * r + 1), worked out in float as the deal has always done it. Float
+// rounding can carry r just below 1 up to remaining + 1 (at remaining 1 and 2), and a
+// value outside [0, 1) from a faulty source would go further: keep the position on a
+// card that is still in the pool.
+int drawPosition(int remaining, float r)
+{
+    const float scaled = static_cast<float>(remaining) * r;
+    const float position = std::floor(scaled + 1.0f);
+    if (!(position >= 1.0f)) {
+        return 1;
+    }
+    if (position > static_cast<float>(remaining)) {
+        return remaining;
+    }
+    return static_cast<int>(position);
+}
+
+} // namespace
+
+void shuffle(std::int16_t n, std::span<CardNumber> deck, runtime::RandomSource& random)
+{
+    // Slot 53 is an end marker that moves down with the pool, so closing the gap after
+    // a draw always has a slot to read.
+    std::array<CardNumber, kDeckSize + 2> pool{};
+    for (int slot = 1; slot <= kDeckSize + 1; ++slot) {
+        pool[slot] = static_cast<CardNumber>(slot);
+    }
+    int remaining = kDeckSize;
+
+    random.reseed();
+
+    // Past 52 the pool would run dry.
+    const int count = std::min(usableCount(n, deck.size()), kDeckSize);
+    for (int k = 1; k <= count; ++k) {
+        const int pos = drawPosition(remaining, random.next());
+        deck[k] = pool[pos];
+        for (int j = pos; j <= remaining; ++j) {
+            pool[j] = pool[j + 1];
+        }
+        --remaining;
+    }
+}
+
+void numbersToCards(std::int16_t n, std::span<const CardNumber> numbers, std::span<Card> cards)
+{
+    const int count = usableCount(n, std::min(numbers.size(), cards.size()));
+    for (int i = 1; i <= count; ++i) {
+        const CardNumber x = numbers[i];
+        if (x >= 1 && x <= 13) {
+            cards[i].suit = Spades;
+            cards[i].value = x;
+        }
+        if (x >= 14 && x <= 26) {
+            cards[i].suit = Diamonds;
+            cards[i].value = static_cast<std::int16_t>(x - 13);
+        }
+        if (x >= 27 && x <= 39) {
+            cards[i].suit = Clubs;
+            cards[i].value = static_cast<std::int16_t>(x - 26);
+        }
+        if (x >= 40 && x <= 52) {
+            cards[i].suit = Hearts;
+            cards[i].value = static_cast<std::int16_t>(x - 39);
+        }
+    }
+}
+
+void sortHand(Hand& hand)
+{
+    // Five fixed passes of neighbour swaps. Swapping only on a strictly greater value
+    // keeps cards of equal value in the order they were dealt.
+    for (int pass = 0; pass < 5; ++pass) {
+        for (int i = 0; i < 4; ++i) {
+            if (hand[i].value > hand[i + 1].value) {
+                std::swap(hand[i], hand[i + 1]);
+            }
+        }
+    }
+}
+
+} // namespace cards

@@ -9,7 +9,14 @@ namespace runtime {
 // fraction being the local time of day.
 using OleDate = double;
 
+// The current local date and time. Throws std::system_error when the system cannot
+// turn the clock into local time.
 OleDate now();
+
+// The date of a local calendar day (proleptic Gregorian, month 1..12) plus a time of
+// day given in seconds since midnight. Meant for days from 30 December 1899 on; earlier
+// days count negative with the time still added.
+OleDate oleDateFromCivil(int year, int month, int day, double secondsOfDay = 0);
 
 // Nearest whole number of days, a half going to the even neighbour; nothing for a
 // value that has no 32-bit answer (NaN, infinities, out of range).

@@ -1,1 +1,58 @@
-// to be written
+#include "runtime/random.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <utility>
+
+namespace runtime {
+
+ClockRandom::ClockRandom()
+{
+    reseed();
+}
+
+void ClockRandom::reseed()
+{
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto wall =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    ++m_reseeds;
+    // The engine's own output carries the previous seeds forward, so even two reseeds
+    // that read the same clock tick and the same entropy would still part ways.
+    std::seed_seq seeds{
+        static_cast<std::uint32_t>(ticks),      static_cast<std::uint32_t>(ticks >> 32),
+        static_cast<std::uint32_t>(wall),       static_cast<std::uint32_t>(wall >> 32),
+        static_cast<std::uint32_t>(m_device()), static_cast<std::uint32_t>(m_device()),
+        static_cast<std::uint32_t>(m_engine()), static_cast<std::uint32_t>(m_engine()),
+        static_cast<std::uint32_t>(m_reseeds),  static_cast<std::uint32_t>(m_reseeds >> 32)};
+    m_engine.seed(seeds);
+}
+
+float ClockRandom::next()
+{
+    // std::generate_canonical<float> may round up to 1.0; 24 bits never do.
+    const auto bits = static_cast<std::uint32_t>(m_engine()) >> 8;
+    return static_cast<float>(bits) * 0x1p-24f;
+}
+
+ScriptedRandom::ScriptedRandom(std::vector<float> values) : m_values(std::move(values))
+{
+    if (m_values.empty()) {
+        throw std::invalid_argument("ScriptedRandom needs at least one value");
+    }
+}
+
+void ScriptedRandom::reseed()
+{
+    ++m_reseeds;
+}
+
+float ScriptedRandom::next()
+{
+    const float value = m_values[m_next];
+    m_next = (m_next + 1) % m_values.size();
+    return value;
+}
+
+} // namespace runtime

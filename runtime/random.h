@@ -16,18 +16,30 @@ public:
     virtual float next() = 0;
 };
 
+// A clock read alone is a poor seed: two shuffles within one tick of a coarse clock
+// would deal the same cards. Every reseed therefore mixes a high-resolution clock with
+// the operating system's entropy and with the generator's own running state, so no two
+// reseeds start the same sequence. Throws what std::random_device throws when the
+// system has no entropy source to give.
 class ClockRandom final : public RandomSource
 {
 public:
     ClockRandom();
     void reseed() override;
+    // 24 random bits scaled by 2^-24: every value is exact in a float and the largest
+    // is 1 - 2^-24, never 1.
     float next() override;
 
 private:
+    std::random_device m_device;
     std::mt19937 m_engine;
+    std::uint64_t m_reseeds = 0;
 };
 
 // Plays back a fixed list of values, round and round, so tests can deal known cards.
+// Reseeding only counts; it does not rewind the list. The values are played back as
+// given, even outside 0..1, so callers can be tested against them. Throws
+// std::invalid_argument for an empty list.
 class ScriptedRandom final : public RandomSource
 {
 public:

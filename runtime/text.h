@@ -13,7 +13,8 @@ std::string toLower(std::string_view text);
 // Removes leading and trailing blanks (the space character only).
 std::string_view trim(std::string_view text);
 
-// Cut after the 30th character or filled up with blanks to 30.
+// Cut after the 30th character or filled up with blanks to 30. Counts bytes: meant for
+// text in a one-byte code page, as the accounts file holds names.
 std::string fixed30(std::string_view text);
 
 std::string intToText(std::int64_t value);

@@ -1,0 +1,70 @@
+#include "card_notation.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace cards_testing {
+
+namespace {
+
+constexpr std::string_view kRanks = "A23456789TJQK";
+constexpr std::string_view kSuits = "SDCH";
+
+} // namespace
+
+std::vector<cards::Card> parseCards(std::string_view text)
+{
+    std::vector<cards::Card> parsed;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const auto end = std::min(text.find(' ', at), text.size());
+        const std::string_view token = text.substr(at, end - at);
+        const auto rank = token.size() == 2 ? kRanks.find(token[0]) : std::string_view::npos;
+        const auto suit = token.size() == 2 ? kSuits.find(token[1]) : std::string_view::npos;
+        if (rank == std::string_view::npos || suit == std::string_view::npos) {
+            throw std::invalid_argument("bad card \"" + std::string(token) + "\"");
+        }
+        parsed.push_back({static_cast<std::int16_t>(suit), static_cast<std::int16_t>(rank + 1)});
+        at = end;
+    }
+    return parsed;
+}
+
+cards::Hand parseHand(std::string_view text)
+{
+    const auto parsed = parseCards(text);
+    if (parsed.size() != 5) {
+        throw std::invalid_argument("a hand has five cards: \"" + std::string(text) + "\"");
+    }
+    cards::Hand hand;
+    std::copy(parsed.begin(), parsed.end(), hand.begin());
+    return hand;
+}
+
+cards::Hand sortedHand(std::string_view text)
+{
+    cards::Hand hand = parseHand(text);
+    cards::sortHand(hand);
+    return hand;
+}
+
+std::string toNotation(const cards::Hand& hand)
+{
+    std::string text;
+    for (const cards::Card& card : hand) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        const bool known = card.value >= 1 && card.value <= 13 && card.suit >= 0 && card.suit <= 3;
+        text += known ? kRanks[card.value - 1] : '?';
+        text += known ? kSuits[card.suit] : '?';
+    }
+    return text;
+}
+
+} // namespace cards_testing

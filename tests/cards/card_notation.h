@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cards/card.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cards_testing {
+
+// Short card notation for test tables: rank A 2-9 T J Q K, then suit S D C H, cards
+// separated by blanks ("AS TD 2C KH 7H"). Throws std::invalid_argument on anything else.
+std::vector<cards::Card> parseCards(std::string_view text);
+
+// Exactly five cards, in the order written.
+cards::Hand parseHand(std::string_view text);
+
+// Five cards put in order by sortHand(), as every hand test expects them.
+cards::Hand sortedHand(std::string_view text);
+
+std::string toNotation(const cards::Hand& hand);
+
+} // namespace cards_testing

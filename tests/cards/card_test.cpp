@@ -1,0 +1,196 @@
+#include "card_notation.h"
+
+#include "cards/card.h"
+#include "runtime/random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+using cards::Card;
+using cards::CardNumber;
+using cards_testing::parseHand;
+using cards_testing::toNotation;
+
+constexpr CardNumber kUntouched = -7;
+
+// Deck elements 0..53, all marked so that any write outside 1..n shows.
+std::array<CardNumber, 54> markedDeck()
+{
+    std::array<CardNumber, 54> deck;
+    deck.fill(kUntouched);
+    return deck;
+}
+
+const float kJustBelowOne = std::nextafter(1.0f, 0.0f);
+
+TEST(Shuffle, ScriptedExtremesDealTheWholeDeckInOrder)
+{
+    struct Case
+    {
+        float r;
+        bool ascending;
+    };
+    for (const Case c : {Case{0.0f, true}, Case{kJustBelowOne, false}}) {
+        SCOPED_TRACE(c.r);
+        runtime::ScriptedRandom random({c.r});
+        auto deck = markedDeck();
+        cards::shuffle(52, deck, random);
+        for (int k = 1; k <= 52; ++k) {
+            EXPECT_EQ(deck[k], c.ascending ? k : 53 - k) << "draw " << k;
+        }
+        EXPECT_EQ(deck[0], kUntouched);
+        EXPECT_EQ(deck[53], kUntouched);
+        EXPECT_EQ(random.reseedCount(), 1);
+    }
+}
+
+TEST(Shuffle, DrawIsThePosThSmallestCardLeft)
+{
+    // pos = floor(remaining * r + 1): 52 * 0.5 + 1 = 27 takes 27; then 51 * 0.5 + 1 = 26.5
+    // takes the 26th smallest left, 26; then 50 * 0.25 + 1 = 13.5 takes 13; then
+    // 49 * 0.999 + 1 = 49.95 takes the 49th smallest of 1..52 without 13, 26, 27: 52.
+    runtime::ScriptedRandom random({0.5f, 0.5f, 0.25f, 0.999f});
+    auto deck = markedDeck();
+    cards::shuffle(4, deck, random);
+    EXPECT_EQ((std::vector<CardNumber>(deck.begin() + 1, deck.begin() + 5)),
+              (std::vector<CardNumber>{27, 26, 13, 52}));
+    EXPECT_EQ(deck[5], kUntouched);
+}
+
+TEST(Shuffle, PositionIsWorkedOutInSinglePrecision)
+{
+    // Just below 32/52 the product 52 * r rounds up to 32 in float, so the draw takes the
+    // 33rd card; the same sum in double would take the 32nd.
+    const float r = std::nextafter(32.0f / 52.0f, 0.0f);
+    ASSERT_EQ(std::floor(52.0 * r + 1.0), 32.0);
+    runtime::ScriptedRandom random({r});
+    auto deck = markedDeck();
+    cards::shuffle(1, deck, random);
+    EXPECT_EQ(deck[1], 33);
+}
+
+TEST(Shuffle, OutOfRangeValuesStayInsideThePool)
+{
+    // A faulty source must not make the shuffle read or deal outside the cards left.
+    for (const float r : {-0.5f, 1.0f, 7.0f, NAN, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(r);
+        runtime::ScriptedRandom random({r});
+        auto deck = markedDeck();
+        cards::shuffle(52, deck, random);
+        std::set<CardNumber> dealt(deck.begin() + 1, deck.begin() + 53);
+        EXPECT_EQ(dealt.size(), 52u);
+        EXPECT_EQ(*dealt.begin(), 1);
+        EXPECT_EQ(*dealt.rbegin(), 52);
+    }
+}
+
+TEST(Shuffle, TenCardsAreDistinctAndNothingElseIsWritten)
+{
+    runtime::ClockRandom random;
+    for (int round = 0; round < 200; ++round) {
+        auto deck = markedDeck();
+        cards::shuffle(10, deck, random);
+        std::set<CardNumber> dealt(deck.begin() + 1, deck.begin() + 11);
+        ASSERT_EQ(dealt.size(), 10u);
+        ASSERT_GE(*dealt.begin(), 1);
+        ASSERT_LE(*dealt.rbegin(), 52);
+        ASSERT_EQ(deck[0], kUntouched);
+        ASSERT_TRUE(std::all_of(deck.begin() + 11, deck.end(),
+                                [](CardNumber n) { return n == kUntouched; }));
+    }
+}
+
+TEST(Shuffle, CountsOutsideTheDeckOrArrayWriteNothingBeyondIt)
+{
+    struct Case
+    {
+        std::int16_t n;
+        std::size_t arraySize;
+        int written;
+    };
+    for (const Case c :
+         {Case{0, 54, 0}, Case{-3, 54, 0}, Case{60, 54, 52}, Case{10, 6, 5}, Case{10, 0, 0}}) {
+        SCOPED_TRACE(c.n);
+        runtime::ScriptedRandom random({0.0f});
+        auto deck = markedDeck();
+        cards::shuffle(c.n, std::span(deck).first(c.arraySize), random);
+        EXPECT_EQ(random.reseedCount(), 1) << "the generator is reseeded on every call";
+        for (int k = 0; k < 54; ++k) {
+            const bool written = k >= 1 && k <= c.written;
+            EXPECT_EQ(deck[k], written ? k : kUntouched) << "element " << k;
+        }
+    }
+}
+
+TEST(NumbersToCards, MapsNumbersToSuitAndValue)
+{
+    struct Case
+    {
+        CardNumber number;
+        Card card;
+    };
+    const Card unchanged{3, 9};
+    const std::vector<Case> cases = {
+        {1, {0, 1}},     {13, {0, 13}},   {14, {1, 1}},     {26, {1, 13}}, {27, {2, 1}},
+        {39, {2, 13}},   {40, {3, 1}},    {52, {3, 13}},    {28, {2, 2}},  {0, unchanged},
+        {53, unchanged}, {-1, unchanged}, {999, unchanged},
+    };
+    std::vector<CardNumber> numbers{0};
+    for (const Case& c : cases) {
+        numbers.push_back(c.number);
+    }
+    std::vector<Card> dealt(numbers.size(), unchanged);
+    cards::numbersToCards(static_cast<std::int16_t>(cases.size()), numbers, dealt);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(dealt[i + 1], cases[i].card) << "number " << cases[i].number;
+    }
+    EXPECT_EQ(dealt[0], unchanged);
+}
+
+TEST(NumbersToCards, TouchesOnlyElementsOneToN)
+{
+    const std::vector<CardNumber> numbers{5, 6, 7, 8};
+    const Card blank{0, 0};
+    struct Case
+    {
+        std::int16_t n;
+        int written;
+    };
+    // Counts past the end of the arrays stop at their last element.
+    for (const Case c : {Case{0, 0}, Case{-1, 0}, Case{2, 2}, Case{40, 3}}) {
+        std::vector<Card> dealt(4, blank);
+        cards::numbersToCards(c.n, numbers, dealt);
+        for (int i = 0; i < 4; ++i) {
+            const Card expected = i >= 1 && i <= c.written ? Card{0, numbers[i]} : blank;
+            EXPECT_EQ(dealt[i], expected) << "n " << c.n << ", element " << i;
+        }
+    }
+}
+
+TEST(SortHand, SortsByValueAndKeepsEqualValuesInDealtOrder)
+{
+    struct Case
+    {
+        const char* dealt;
+        const char* sorted;
+    };
+    const Case cases[] = {
+        {"KS AD 2C AH 2S", "AD AH 2C 2S KS"}, {"AS 2D 3C 4H 5S", "AS 2D 3C 4H 5S"},
+        {"KS QD JC TH 9S", "9S TH JC QD KS"}, {"7H 7S 7D 7C 2H", "2H 7H 7S 7D 7C"},
+        {"KH KS AD AC AH", "AD AC AH KH KS"},
+    };
+    for (const Case& c : cases) {
+        auto hand = parseHand(c.dealt);
+        cards::sortHand(hand);
+        EXPECT_EQ(toNotation(hand), c.sorted) << "dealt " << c.dealt;
+    }
+}
+
+} // namespace

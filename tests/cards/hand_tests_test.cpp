@@ -1,0 +1,140 @@
+#include "card_notation.h"
+
+#include "cards/hand_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using cards_testing::sortedHand;
+
+using HandTest = std::int16_t (*)(const cards::Hand&);
+
+// Ranking order, as the settlement asks them.
+constexpr HandTest kTests[] = {
+    cards::isRoyalFlush,    cards::isFourDeuces,   cards::isDeucesRoyal, cards::isFiveOfAKind,
+    cards::isStraightFlush, cards::isFourOfAKind,  cards::isFullHouse,   cards::isFlush,
+    cards::isStraight,      cards::isThreeOfAKind,
+};
+
+// The answers of all ten tests in ranking order: royal flush, four deuces, royal flush
+// with deuces, five of a kind, straight flush, four of a kind, full house, flush,
+// straight, three of a kind.
+std::string answers(const cards::Hand& hand)
+{
+    std::string text;
+    for (const HandTest test : kTests) {
+        const std::int16_t answer = test(hand);
+        text += answer == 1 ? '1' : answer == 0 ? '0' : '?';
+    }
+    return text;
+}
+
+struct Case
+{
+    const char* hand;
+    const char* answers;
+};
+
+// Hands where a test's answer rests on one step of its rules (the deuces counted by
+// their own value before the compaction, the Ace moved high, the run built down from
+// the highest natural), and the answers given for hands of higher classes.
+//                                                RF 4D DR 5K SF 4K FH FL ST 3K
+const Case kCases[] = {
+    // Four deuces: only a 10 to King beside them reads as a royal flush with deuces.
+    {"AS 2D 2C 2H 2S", "0100110111"},
+    {"2D 2C 2H 2S KS", "0110110111"},
+    {"2S 2D 2C 2H TH", "0110110111"},
+    {"2S 2D 2C 2H 7H", "0100110111"},
+    // Wild fives of a kind are full houses and fours of a kind as well.
+    {"2C 2D 7H 7S 7D", "0001011001"},
+    {"2C 2D 2H 7S 7D", "0001011001"},
+    {"2C 7H 7S 7D 7C", "0001011001"},
+    // Kinds and houses.
+    {"5S 5D KC KH KS", "0000001001"},
+    {"7S 7D 7C 7H KS", "0000010001"},
+    {"2C 5S 5D 9C 9H", "0000001001"},
+    {"2C 7H 7S 7D KC", "0000010001"},
+    {"2C 2D 5H 8S JD", "0000000001"},
+    {"2C 3H 6S 9D QC", "0000000000"},
+    {"5S 5D 9C 9H KS", "0000000000"},
+    {"5S 5D 8C 9H KS", "0000000000"},
+    {"5S 5D 6C 2H 2S", "0000010001"},
+    // Flushes: the deuces' suits do not count.
+    {"2S 2D 4H 7H KH", "0000000101"},
+    {"3H 5H 8H JH KS", "0000000000"},
+    // Straights.
+    {"AS 2D 3C 4H 5S", "0000000010"},
+    {"3S 4D 5C 6H 7S", "0000000010"},
+    {"TS JD QC KH AS", "0000000010"},
+    {"AS TD QC KH 2S", "0000000010"},
+    {"QS KD AC 2H 2S", "0000000011"},
+    {"KS AD 3C 4H 2S", "0000000000"},
+    {"AS 5D 2C 2H 2S", "0000010011"},
+    {"AS 6D 2C 2H 2S", "0000010001"},
+    {"8S QD 2C 2H 2S", "0000010011"},
+    {"8S KD 2C 2H 2S", "0000010001"},
+    {"9S KD 2C 2H 2S", "0000010011"},
+    {"JS AD 2C 2H 2S", "0000010011"},
+    {"2C 5D 6H 7S 2H", "0000000011"},
+    // Straight flushes and royal flushes.
+    {"5H 6H 8H 9H 2C", "0000100110"},
+    {"5H 6H 8H 9S 2C", "0000000010"},
+    {"TH JH QH KH 2S", "0010100110"},
+    {"AC KC 2S 2D 2H", "0010110111"},
+    {"9S TS JS QS 2D", "0000100110"},
+    {"AS 3S 4S 5S 2D", "0000100110"},
+    {"JD QD AD 2S 2H", "0010100111"},
+    {"TS JS QS KS AS", "1010100110"},
+    {"TS JS QS KS AD", "0000000010"},
+    {"TS JS QS KS 2S", "0010100110"},
+};
+
+TEST(HandTests, AnswerEachCaseAsTheRulesSay)
+{
+    for (const Case& c : kCases) {
+        EXPECT_EQ(answers(sortedHand(c.hand)), c.answers) << c.hand;
+    }
+}
+
+TEST(ClassifyHand, FirstTestInRankingOrderThatAnswersDecides)
+{
+    struct Expected
+    {
+        const char* hand;
+        cards::HandClass handClass;
+    };
+    const Expected cases[] = {
+        {"TS JS QS KS AS", cards::hcRoyalFlush},   {"AS 2D 2C 2H 2S", cards::hcFourDeuces},
+        {"2D 2C 2H 2S KS", cards::hcFourDeuces},   {"TH JH QH KH 2S", cards::hcDeucesRoyal},
+        {"2C 2D 7H 7S 7D", cards::hcFiveOfAKind},  {"5H 6H 8H 9H 2C", cards::hcStraightFlush},
+        {"AS 5D 2C 2H 2S", cards::hcFourOfAKind},  {"2C 5S 5D 9C 9H", cards::hcFullHouse},
+        {"2S 2D 4H 7H KH", cards::hcFlush},        {"2C 5D 6H 7S 2H", cards::hcStraight},
+        {"2C 7H 7S 9D KC", cards::hcThreeOfAKind}, {"AS 4D 7C 9H QS", cards::hcNone},
+        {"5S 5D 9C 9H KS", cards::hcNone},         {"5S 5D 8C 9H KS", cards::hcNone},
+    };
+    for (const Expected& c : cases) {
+        EXPECT_EQ(cards::classifyHand(sortedHand(c.hand)), c.handClass) << c.hand;
+    }
+}
+
+TEST(ClassifyHand, ImpossibleHandsGetAnAnswerWithoutFault)
+{
+    // Five deuces or unknown values cannot come out of a deck, but a corrupt hand must
+    // still be answered without reading outside the cards.
+    const cards::Hand fiveDeuces{{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {0, 2}}};
+    const cards::Hand nonsense{{{-4, 0}, {9, 0}, {0, 20}, {0, 20}, {7, 99}}};
+    for (const cards::Hand& hand : {fiveDeuces, nonsense}) {
+        const auto handClass = cards::classifyHand(hand);
+        EXPECT_GE(handClass, cards::hcNone);
+        EXPECT_LE(handClass, cards::hcThreeOfAKind);
+        for (const HandTest test : kTests) {
+            const auto answer = test(hand);
+            EXPECT_TRUE(answer == 0 || answer == 1);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "runtime/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+TEST(Text, ToLowerChangesOnlyAsciiLetters)
+{
+    EXPECT_EQ(runtime::toLower("Default PLAYER 42 @[`{"), "default player 42 @[`{");
+    // Bytes of another code page (here Windows-1252 "ÄÖ") stay as they are.
+    EXPECT_EQ(runtime::toLower("\xC4\xD6Z"), "\xC4\xD6z");
+}
+
+TEST(Text, TrimRemovesBlanksOnly)
+{
+    struct Case
+    {
+        const char* text;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"  Default Player   ", "Default Player"},
+        {"Bob", "Bob"},
+        {"", ""},
+        {"     ", ""},
+        {"\tBob\n", "\tBob\n"},
+        {" a  b ", "a  b"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runtime::trim(c.text), c.trimmed) << '"' << c.text << '"';
+    }
+}
+
+TEST(Text, Fixed30CutsOrPadsWithBlanks)
+{
+    EXPECT_EQ(runtime::fixed30(""), std::string(30, ' '));
+    EXPECT_EQ(runtime::fixed30("Bob"), "Bob" + std::string(27, ' '));
+    const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+    EXPECT_EQ(runtime::fixed30(thirty), thirty);
+    EXPECT_EQ(runtime::fixed30(thirty + "456"), thirty);
+    EXPECT_EQ(runtime::fixed30(std::string_view("a\0b", 3)),
+              std::string("a\0b", 3) + std::string(27, ' '));
+}
+
+TEST(Text, IntToTextIsPlainDecimal)
+{
+    EXPECT_EQ(runtime::intToText(0), "0");
+    EXPECT_EQ(runtime::intToText(200), "200");
+    EXPECT_EQ(runtime::intToText(-15), "-15");
+    EXPECT_EQ(runtime::intToText(1234567), "1234567");
+    EXPECT_EQ(runtime::intToText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+}
+
+TEST(Text, TextToIntTakesOnlyWholeDecimalNumbersThatFit)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"200", 200},
+        {"-15", -15},
+        {"-0", 0},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"1,000", std::nullopt},
+        {"12x", std::nullopt},
+        {"0x10", std::nullopt},
+        {"--1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runtime::textToInt(c.text), c.value) << '"' << c.text << '"';
+    }
+    // Every value that fits comes back as written.
+    for (const std::int32_t v : {-32768, -1, 1, 32767, 99999}) {
+        EXPECT_EQ(runtime::textToInt(runtime::intToText(v)), v);
+    }
+}
+
+} // namespace
