@@ -1,1 +1,234 @@
-// to be written
+#include "players/player_store.h"
+
+#include "runtime/files.h"
+#include "runtime/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace players {
+
+namespace {
+
+// The last record whose position still fits the 32-bit position the game keeps.
+constexpr std::int64_t kMaxRecordIndex =
+    (std::numeric_limits<std::int32_t>::max() - 1) / static_cast<std::int64_t>(kRecordSize);
+
+// About a quarter of a megabyte of whole records: few calls to the system, and each
+// block is still in the cache while its names are compared.
+constexpr std::size_t kSearchBlock = 2816 * kRecordSize;
+
+constexpr std::int32_t positionOf(std::int64_t index)
+{
+    return static_cast<std::int32_t>(1 + static_cast<std::int64_t>(kRecordSize) * index);
+}
+
+// Lower case on Windows-1252 bytes: the ASCII letters and the code page's own capitals
+// (À to Þ without ×, and Š, Œ, Ž, Ÿ), the same for the key and for every stored name.
+constexpr std::array<unsigned char, 256> kLowerAnsi = [] {
+    std::array<unsigned char, 256> table{};
+    for (unsigned c = 0; c < 256; ++c) {
+        unsigned lower = c;
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            lower = c + 0x20;
+        else if (c == 0x8A || c == 0x8C || c == 0x8E)
+            lower = c + 0x10;
+        else if (c == 0x9F)
+            lower = 0xFF;
+        table[c] = static_cast<unsigned char>(lower);
+    }
+    return table;
+}();
+
+char lowerAnsi(char c)
+{
+    return static_cast<char>(kLowerAnsi[static_cast<unsigned char>(c)]);
+}
+
+std::string lowerAnsi(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = lowerAnsi(c);
+    return out;
+}
+
+// Whether a stored 30-byte name, lowered and trimmed, equals the key (which already
+// is). Done in place without copying the name: this runs once per record on file.
+bool nameMatches(const std::byte* stored, std::string_view key)
+{
+    const auto* name = reinterpret_cast<const char*>(stored);
+    constexpr std::size_t kNameSize = 30;
+    std::size_t first = 0;
+    while (first < kNameSize && name[first] == ' ')
+        ++first;
+    if (kNameSize - first < key.size())
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (lowerAnsi(name[first + i]) != key[i])
+            return false;
+    }
+    // The key ends in a non-blank, so whatever follows it must be blanks only.
+    for (std::size_t i = first + key.size(); i < kNameSize; ++i) {
+        if (name[i] != ' ')
+            return false;
+    }
+    return true;
+}
+
+std::int16_t saturated(std::int32_t value)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(
+        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+bool atLimit(std::int16_t counter)
+{
+    return counter == std::numeric_limits<std::int16_t>::max();
+}
+
+} // namespace
+
+PlayerStore::PlayerStore(std::filesystem::path programFolder,
+                         std::function<runtime::OleDate()> clock)
+    : m_accountsPath(std::move(programFolder) / "Players.dat"), m_clock(std::move(clock))
+{
+}
+
+void PlayerStore::initTables()
+{
+    payTable = {0, 3000, 1000, 125, 80, 50, 20, 20, 15, 10, 5};
+}
+
+void PlayerStore::initPlayerRecord(std::string_view name, std::int32_t startCredits,
+                                   PlayerRec& rec) const
+{
+    rec = PlayerRec{};
+    // Encode first, cut after: the 30 characters are 30 bytes of the code page.
+    rec.playerName = runtime::fixed30(toAnsi(name));
+    rec.dateCreated = m_clock();
+    rec.credits = saturated(startCredits);
+}
+
+FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
+{
+    // The key goes through the same encoding as a stored name, so a name with
+    // characters the code page lacks still finds the record it created.
+    const std::string key = std::string(runtime::trim(lowerAnsi(toAnsi(name))));
+
+    // Whole records only: a damaged tail shorter than a record is no player, and the
+    // next new player is written over it. Blocks hold whole records, so none straddles
+    // two blocks.
+    std::int64_t count = 0;
+    std::int64_t hit = -1;
+    PlayerRec found;
+    const runtime::Status status =
+        runtime::readBlocks(m_accountsPath, kSearchBlock, [&](std::span<const std::byte> block) {
+            const std::size_t records = block.size() / kRecordSize;
+            for (std::size_t r = 0; r < records && count <= kMaxRecordIndex; ++r, ++count) {
+                const std::byte* record = block.data() + r * kRecordSize;
+                if (nameMatches(record, key)) {
+                    hit = count;
+                    found = fromImage(std::span<const std::byte, kRecordSize>(record, kRecordSize));
+                    return false;
+                }
+            }
+            return count <= kMaxRecordIndex;
+        });
+    if (!status.ok())
+        return {false, status};
+    if (hit >= 0) {
+        rec = found;
+        playerPos = positionOf(hit);
+        return {true, {}};
+    }
+    if (count > kMaxRecordIndex)
+        return {false, runtime::Status::failure("The accounts file \"" + m_accountsPath.string() +
+                                                "\" has no room for another player")};
+    playerPos = positionOf(count);
+    return {false, {}};
+}
+
+runtime::Status PlayerStore::writePlayer(const PlayerRec& rec)
+{
+    return savePlayer(rec, playerPos);
+}
+
+runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t position)
+{
+    // Only a record boundary is a place for a record; anything else (0 before any
+    // player was looked up) would overwrite parts of two players.
+    if (position < 1 || (position - 1) % static_cast<std::int32_t>(kRecordSize) != 0)
+        return runtime::Status::failure("Cannot save the player at byte position " +
+                                        std::to_string(position) + " of \"" +
+                                        m_accountsPath.string() + "\"");
+    const RecordImage image = toImage(rec);
+    return runtime::writeAt(m_accountsPath, position, image);
+}
+
+void PlayerStore::recordHandResult(PlayerRec& rec, std::int16_t handClass) const
+{
+    const bool won = handClass >= 1 && handClass <= 10;
+    std::int16_t* counter = nullptr;
+    runtime::OleDate* lastWin = nullptr;
+    switch (handClass) {
+    case 1:
+        counter = &rec.royalFlushes;
+        lastWin = &rec.lastRoyalFlush;
+        break;
+    case 2:
+        counter = &rec.fourDeuces;
+        lastWin = &rec.lastFourDeuces;
+        break;
+    case 3:
+        counter = &rec.deucesRoyals;
+        lastWin = &rec.lastDeucesRoyal;
+        break;
+    case 4:
+        counter = &rec.fiveOfAKinds;
+        break;
+    case 5:
+        counter = &rec.straightFlushes;
+        break;
+    case 6:
+        counter = &rec.fourOfAKinds;
+        break;
+    case 7:
+        counter = &rec.fullHouses;
+        break;
+    case 8:
+        counter = &rec.flushes;
+        break;
+    case 9:
+        counter = &rec.straights;
+        break;
+    case 10:
+        counter = &rec.threeOfAKinds;
+        break;
+    default:
+        break;
+    }
+
+    if (won) {
+        rec.credits = saturated(std::int32_t{rec.credits} + payTable[handClass]);
+        if (lastWin)
+            *lastWin = m_clock();
+    }
+
+    // The counters move together or not at all: once one of them is full, counting
+    // on would break HandsPlayed = HandsWon + HandsLost or the sum of the classes.
+    std::int16_t& outcome = won ? rec.handsWon : rec.handsLost;
+    if (atLimit(rec.handsPlayed) || atLimit(outcome) || (counter && atLimit(*counter)))
+        return;
+    ++rec.handsPlayed;
+    ++outcome;
+    if (counter)
+        ++*counter;
+}
+
+} // namespace players

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,13 @@ std::filesystem::path programFolder();
 
 // Reads the whole file; an absent file reads as empty.
 Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out);
+
+// Reads the file from its start in blocks of exactly blockSize bytes (only the last
+// may be shorter) and hands each to consume, which answers false to stop reading. One
+// buffer serves every block, so a big file is searched without holding all of it. An
+// absent file reads as empty: consume is never called.
+Status readBlocks(const std::filesystem::path& path, std::size_t blockSize,
+                  const std::function<bool(std::span<const std::byte>)>& consume);
 
 // Writes bytes at a 1-based byte position with one positioned write, then flushes
 // them to disk. Creates an absent file; never shortens one.

@@ -1,0 +1,142 @@
+// The accounts file at a size no real installation reaches: a search for a name that
+// is not on file has to look at every record, and is measured against simply reading
+// the same file into memory, in the same run.
+#include "players/player_store.h"
+#include "runtime/files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRecords = 100'000;
+
+double fixedClock()
+{
+    return 45500.5;
+}
+
+class AccountsFile
+{
+public:
+    AccountsFile()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dw-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_folder = pattern;
+
+        players::PlayerStore store(m_folder, fixedClock);
+        std::vector<std::byte> bytes;
+        bytes.reserve(kRecords * players::kRecordSize);
+        for (int k = 0; k < kRecords; ++k) {
+            players::PlayerRec rec;
+            store.initPlayerRecord("Player " + std::to_string(k), players::kStartCredits, rec);
+            rec.handsPlayed = static_cast<std::int16_t>(k % 30000);
+            rec.handsLost = rec.handsPlayed;
+            const players::RecordImage image = players::toImage(rec);
+            bytes.insert(bytes.end(), image.begin(), image.end());
+        }
+        if (!runtime::writeAt(path(), 1, bytes).ok())
+            throw std::runtime_error("cannot write the accounts file");
+    }
+    AccountsFile(const AccountsFile&) = delete;
+    AccountsFile& operator=(const AccountsFile&) = delete;
+    ~AccountsFile()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+
+    const std::filesystem::path& folder() const { return m_folder; }
+    std::filesystem::path path() const { return m_folder / "Players.dat"; }
+    std::int64_t size() const { return kRecords * static_cast<std::int64_t>(players::kRecordSize); }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+const AccountsFile& accounts()
+{
+    static const AccountsFile file;
+    return file;
+}
+
+void BM_FindPlayerNotOnFile(benchmark::State& state)
+{
+    players::PlayerStore store(accounts().folder(), fixedClock);
+    players::PlayerRec rec;
+    for (auto _ : state) {
+        const players::FindResult result = store.findPlayer("  Nobody By This Name ", rec);
+        if (result.found || !result.status.ok() ||
+            store.playerPos != 1 + kRecords * static_cast<std::int32_t>(players::kRecordSize))
+            state.SkipWithError("the search did not miss as it should");
+        benchmark::DoNotOptimize(store.playerPos);
+    }
+    state.SetBytesProcessed(state.iterations() * accounts().size());
+}
+BENCHMARK(BM_FindPlayerNotOnFile)->Unit(benchmark::kMillisecond);
+
+// The floor the search is held to: the same file read whole into memory.
+void BM_ReadWholeFile(benchmark::State& state)
+{
+    std::vector<std::byte> bytes;
+    for (auto _ : state) {
+        if (!runtime::readWholeFile(accounts().path(), bytes).ok())
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * accounts().size());
+}
+BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
+
+// The same read with nothing but the system calls, into a buffer allocated once.
+void BM_ReadWholeFileRaw(benchmark::State& state)
+{
+    std::vector<std::byte> bytes(static_cast<std::size_t>(accounts().size()) + 1);
+    for (auto _ : state) {
+        const int fd = ::open(accounts().path().c_str(), O_RDONLY | O_CLOEXEC);
+        std::size_t used = 0;
+        ssize_t n;
+        while ((n = ::read(fd, bytes.data() + used, bytes.size() - used)) > 0)
+            used += static_cast<std::size_t>(n);
+        ::close(fd);
+        if (used != static_cast<std::size_t>(accounts().size()))
+            state.SkipWithError("short read");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * accounts().size());
+}
+BENCHMARK(BM_ReadWholeFileRaw)->Unit(benchmark::kMillisecond);
+
+// One record saved in place, as after every hand: one write and the flush to disk.
+void BM_SavePlayer(benchmark::State& state)
+{
+    players::PlayerStore store(accounts().folder(), fixedClock);
+    players::PlayerRec rec;
+    if (!store.findPlayer("Player 50000", rec).found) {
+        state.SkipWithError("player not found");
+        return;
+    }
+    const std::int32_t position = store.playerPos;
+    for (auto _ : state) {
+        ++rec.handsPlayed;
+        ++rec.handsLost;
+        if (!store.savePlayer(rec, position).ok())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SavePlayer)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,274 @@
+#include "runtime/files.h"
+
+#include "file_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_files::Bytes;
+using test_files::bytesOf;
+using test_files::readBytes;
+using test_files::TempFolder;
+using test_files::writeBytes;
+
+// Larger than one read block, so reading and copying take several calls.
+Bytes patternBytes(std::size_t size)
+{
+    Bytes out(size);
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = static_cast<std::byte>((i * 7919 + i / 251) & 0xFF);
+    return out;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ProgramFolder, HoldsTheRunningProgram)
+{
+    const fs::path folder = runtime::programFolder();
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(runtime::sameFile(folder / fs::read_symlink("/proc/self/exe").filename(),
+                                  "/proc/self/exe"));
+}
+
+TEST(ReadWholeFile, AbsentFileReadsAsEmpty)
+{
+    TempFolder dir;
+    Bytes out = bytesOf({1, 2, 3});
+    ASSERT_TRUE(runtime::readWholeFile(dir / "absent", out).ok());
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(fs::exists(dir / "absent")); // reading creates nothing
+}
+
+TEST(ReadWholeFile, ReadsEveryByteOfALargeFile)
+{
+    TempFolder dir;
+    const Bytes content = patternBytes(3 * 1024 * 1024 + 77);
+    writeBytes(dir / "big", content);
+    Bytes out;
+    ASSERT_TRUE(runtime::readWholeFile(dir / "big", out).ok());
+    EXPECT_EQ(out, content);
+}
+
+TEST(ReadWholeFile, FailureNamesThePathAndKeepsTheBuffer)
+{
+    TempFolder dir;
+    fs::create_directory(dir / "folder");
+    Bytes out = bytesOf({9, 8, 7});
+    const runtime::Status status = runtime::readWholeFile(dir / "folder", out);
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find((dir / "folder").string()), std::string::npos);
+    EXPECT_EQ(out, bytesOf({9, 8, 7}));
+}
+
+TEST(ReadBlocks, HandsOnFullBlocksAndAShortLastOne)
+{
+    TempFolder dir;
+    const Bytes content = patternBytes(10 * 1000 + 123);
+    writeBytes(dir / "f", content);
+    for (const std::size_t blockSize :
+         {std::size_t{1000}, std::size_t{10123}, std::size_t{1} << 20}) {
+        Bytes seen;
+        std::vector<std::size_t> sizes;
+        const runtime::Status status =
+            runtime::readBlocks(dir / "f", blockSize, [&](std::span<const std::byte> block) {
+                sizes.push_back(block.size());
+                seen.insert(seen.end(), block.begin(), block.end());
+                return true;
+            });
+        ASSERT_TRUE(status.ok()) << blockSize;
+        EXPECT_EQ(seen, content) << blockSize;
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            EXPECT_EQ(sizes[i], blockSize);
+        EXPECT_GT(sizes.back(), 0u);
+    }
+}
+
+TEST(ReadBlocks, StopsWhenAskedAndReadsNothingOfAnAbsentFile)
+{
+    TempFolder dir;
+    writeBytes(dir / "f", patternBytes(5000));
+    int calls = 0;
+    EXPECT_TRUE(runtime::readBlocks(dir / "f", 1000, [&](std::span<const std::byte>) {
+                    return ++calls < 2;
+                }).ok());
+    EXPECT_EQ(calls, 2);
+
+    calls = 0;
+    EXPECT_TRUE(runtime::readBlocks(dir / "absent", 1000, [&](std::span<const std::byte>) {
+                    ++calls;
+                    return true;
+                }).ok());
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(fs::exists(dir / "absent"));
+}
+
+TEST(ReadBlocks, ReportsAFileThatCannotBeRead)
+{
+    TempFolder dir;
+    fs::create_directory(dir / "folder");
+    const auto never = [](std::span<const std::byte>) { return true; };
+    EXPECT_FALSE(runtime::readBlocks(dir / "folder", 1000, never).ok());
+    EXPECT_FALSE(runtime::readBlocks(dir / "folder", 0, never).ok());
+}
+
+TEST(WriteAt, CreatesOverwritesAndExtendsWithoutShortening)
+{
+    TempFolder dir;
+    const fs::path file = dir / "f";
+    ASSERT_TRUE(runtime::writeAt(file, 1, bytesOf("abcdef")).ok());
+    EXPECT_EQ(readBytes(file), bytesOf("abcdef"));
+    ASSERT_TRUE(runtime::writeAt(file, 3, bytesOf("XY")).ok());
+    EXPECT_EQ(readBytes(file), bytesOf("abXYef"));
+    ASSERT_TRUE(runtime::writeAt(file, 6, bytesOf("123")).ok());
+    EXPECT_EQ(readBytes(file), bytesOf("abXYe123"));
+}
+
+TEST(WriteAt, ReportsEveryFailure)
+{
+    TempFolder dir;
+    fs::create_directory(dir / "folder");
+    writeBytes(dir / "plain", bytesOf("x"));
+    struct Case
+    {
+        const char* what;
+        fs::path path;
+        std::int64_t position;
+    };
+    const Case cases[] = {
+        {"position 0", dir / "new", 0},
+        {"negative position", dir / "new", -5},
+        {"missing folder", dir / "nowhere" / "f", 1},
+        {"a file used as a folder", dir / "plain" / "f", 1},
+        {"a directory", dir / "folder", 1},
+        {"a full disk", "/dev/full", 1},
+    };
+    for (const Case& c : cases) {
+        const runtime::Status status = runtime::writeAt(c.path, c.position, bytesOf("data"));
+        EXPECT_FALSE(status.ok()) << c.what;
+        EXPECT_FALSE(status.message().empty()) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(dir / "new"));
+    EXPECT_EQ(readBytes(dir / "plain"), bytesOf("x"));
+}
+
+TEST(WriteAt, AWriteCutShortLeavesTheFileAsItWas)
+{
+    TempFolder dir;
+    const fs::path file = dir / "f";
+    const Bytes before = patternBytes(100);
+    writeBytes(file, before);
+    {
+        test_files::FileSizeLimit limit(120); // room for 20 of the 50 bytes
+        EXPECT_FALSE(runtime::writeAt(file, 101, patternBytes(50)).ok());
+    }
+    EXPECT_EQ(readBytes(file), before);
+}
+
+TEST(CopyFile, CopiesWholeAndReplacesTheDestination)
+{
+    TempFolder dir;
+    const Bytes content = patternBytes(2 * 1024 * 1024 + 5);
+    writeBytes(dir / "from", content);
+    writeBytes(dir / "to", bytesOf("old and longer than nothing"));
+    const auto sourceTime = fs::last_write_time(dir / "from");
+
+    ASSERT_TRUE(runtime::copyFile(dir / "from", dir / "to").ok());
+    EXPECT_EQ(readBytes(dir / "to"), content);
+    EXPECT_EQ(readBytes(dir / "from"), content);
+    EXPECT_EQ(fs::last_write_time(dir / "from"), sourceTime);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"from", "to"}));
+}
+
+TEST(CopyFile, CopiesAnEmptyFile)
+{
+    TempFolder dir;
+    writeBytes(dir / "from", {});
+    ASSERT_TRUE(runtime::copyFile(dir / "from", dir / "to").ok());
+    EXPECT_TRUE(readBytes(dir / "to").empty());
+}
+
+TEST(CopyFile, FailureLeavesSourceDestinationAndFolderAlone)
+{
+    TempFolder dir;
+    const Bytes content = bytesOf("the accounts");
+    writeBytes(dir / "from", content);
+    writeBytes(dir / "to", bytesOf("keep me"));
+    fs::create_directory(dir / "folder");
+    fs::create_hard_link(dir / "from", dir / "hardlink");
+    fs::create_symlink(dir / "from", dir / "symlink");
+    struct Case
+    {
+        const char* what;
+        fs::path from;
+        fs::path to;
+    };
+    const Case cases[] = {
+        {"absent source", dir / "absent", dir / "to"},
+        {"source is a folder", dir / "folder", dir / "to"},
+        {"missing destination folder", dir / "from", dir / "nowhere" / "to"},
+        {"destination is a folder", dir / "from", dir / "folder"},
+        {"onto itself", dir / "from", dir / "from"},
+        {"onto itself, spelt otherwise", dir / "from", dir / "folder" / ".." / "from"},
+        {"onto a hard link of itself", dir / "from", dir / "hardlink"},
+        {"onto a symbolic link to itself", dir / "from", dir / "symlink"},
+    };
+    for (const Case& c : cases) {
+        const runtime::Status status = runtime::copyFile(c.from, c.to);
+        EXPECT_FALSE(status.ok()) << c.what;
+        EXPECT_FALSE(status.message().empty()) << c.what;
+        EXPECT_EQ(readBytes(dir / "from"), content) << c.what;
+        EXPECT_EQ(readBytes(dir / "to"), bytesOf("keep me")) << c.what;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "symlink"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"folder", "from", "hardlink", "symlink", "to"}));
+}
+
+TEST(CopyFile, AFullDiskLeavesNoHalfCopy)
+{
+    TempFolder dir;
+    writeBytes(dir / "from", patternBytes(5000));
+    writeBytes(dir / "to", bytesOf("keep me"));
+    {
+        test_files::FileSizeLimit limit(1000);
+        EXPECT_FALSE(runtime::copyFile(dir / "from", dir / "to").ok());
+    }
+    EXPECT_EQ(readBytes(dir / "to"), bytesOf("keep me"));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"from", "to"}));
+}
+
+TEST(SameFile, FollowsSpellingsAndLinksWithoutThrowing)
+{
+    TempFolder dir;
+    fs::create_directory(dir / "sub");
+    writeBytes(dir / "a", bytesOf("a"));
+    writeBytes(dir / "b", bytesOf("a"));
+    fs::create_hard_link(dir / "a", dir / "hard");
+    fs::create_symlink(dir / "a", dir / "soft");
+
+    EXPECT_TRUE(runtime::sameFile(dir / "a", dir / "a"));
+    EXPECT_TRUE(runtime::sameFile(dir / "a", dir / "sub" / ".." / "." / "a"));
+    EXPECT_TRUE(runtime::sameFile(dir / "a", dir / "hard"));
+    EXPECT_TRUE(runtime::sameFile(dir / "soft", dir / "a"));
+    EXPECT_FALSE(runtime::sameFile(dir / "a", dir / "b")); // equal bytes, two files
+    EXPECT_FALSE(runtime::sameFile(dir / "a", dir / "absent"));
+    EXPECT_FALSE(runtime::sameFile(dir / "absent", dir / "absent"));
+    EXPECT_FALSE(runtime::sameFile("", ""));
+}
+
+} // namespace

@@ -1,0 +1,518 @@
+#include "players/player_store.h"
+
+#include "record_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using players::fromAnsi;
+using players::PlayerRec;
+using players::PlayerStore;
+using test_files::bitsOf;
+using test_files::Bytes;
+using test_files::bytesOf;
+using test_files::concat;
+using test_files::hex;
+using test_files::readBytes;
+using test_files::TempFolder;
+using test_files::writeBytes;
+
+constexpr double kMoment = 45500.125;
+
+// Written out by hand from the record layout, so that the code under test has no say
+// in what the file should hold.
+const Bytes kZoeImage = concat({
+    bytesOf("Zo\xEB Quinn                     "), // 30 bytes of Windows-1252
+    hex("00 00"),                                 // gap
+    hex("00 00 00 00 98 1d e6 40"),               // created 45292.75
+    hex("85 ff"),                                 // credits -123
+    hex("e8 03 d2 04 ea 00"),                     // lost 1000, played 1234, won 234
+    hex("01 00 02 00 03 00 04 00 05 00"),         // royal, 4 deuces, deuces royal, 5K, SF
+    hex("06 00 07 00 08 00 09 00 bd 00"),         // 4K, full house, flush, straight, 3K 189
+    hex("00 00 00 00 00 00 00 00"),               // last royal flush: never
+    hex("00 00 00 00 08 f9 e5 40"),               // last deuces royal 45000.25
+    hex("00 00 00 00 b0 94 e5 40"),               // last four deuces 44197.5
+});
+
+// A record as a damaged or foreign file may hold it: junk in the gap, a lowest
+// balance and dates that are no dates.
+const Bytes kBobImage = concat({
+    bytesOf("  bob                         "), hex("aa 55"),
+    hex("00 00 00 00 c0 d5 e1 40"), // created 36526
+    hex("00 80"),                   // credits -32768
+    hex("07 00 07 00 00 00"), hex("00 00 00 00 00 00 00 00 00 00"),
+    hex("00 00 00 00 00 00 00 00 00 00"),
+    hex("00 00 00 00 00 00 f0 7f"), // +infinity
+    hex("01 00 00 00 00 00 f8 7f"), // NaN with a payload
+    hex("00 00 00 00 00 00 e0 bf"), // -0.5
+});
+
+PlayerRec zoeRecord()
+{
+    PlayerRec rec;
+    rec.playerName = "Zo\xEB Quinn" + std::string(21, ' ');
+    rec.dateCreated = 45292.75;
+    rec.credits = -123;
+    rec.handsLost = 1000;
+    rec.handsPlayed = 1234;
+    rec.handsWon = 234;
+    rec.royalFlushes = 1;
+    rec.fourDeuces = 2;
+    rec.deucesRoyals = 3;
+    rec.fiveOfAKinds = 4;
+    rec.straightFlushes = 5;
+    rec.fourOfAKinds = 6;
+    rec.fullHouses = 7;
+    rec.flushes = 8;
+    rec.straights = 9;
+    rec.threeOfAKinds = 189;
+    rec.lastRoyalFlush = 0;
+    rec.lastDeucesRoyal = 45000.25;
+    rec.lastFourDeuces = 44197.5;
+    return rec;
+}
+
+PlayerRec sentinel()
+{
+    PlayerRec rec;
+    rec.playerName = "untouched" + std::string(21, ' ');
+    rec.credits = 4242;
+    return rec;
+}
+
+class Store : public ::testing::Test
+{
+protected:
+    fs::path file() const { return dir / "Players.dat"; }
+
+    // The find-or-create pattern of start-up and New Player.
+    void createPlayer(const std::string& name, std::int32_t credits = 200)
+    {
+        PlayerRec rec;
+        const players::FindResult result = store.findPlayer(name, rec);
+        ASSERT_TRUE(result.status.ok()) << result.status.message();
+        ASSERT_FALSE(result.found) << name;
+        store.initPlayerRecord(name, credits, rec);
+        ASSERT_TRUE(store.writePlayer(rec).ok());
+    }
+
+    TempFolder dir;
+    PlayerStore store{dir.path(), [] { return kMoment; }};
+};
+
+TEST_F(Store, AccountsFileIsPlayersDatInTheGivenFolder)
+{
+    EXPECT_EQ(store.accountsPath(), dir.path() / "Players.dat");
+}
+
+TEST_F(Store, ReadsAHandWrittenFileFieldByField)
+{
+    writeBytes(file(), concat({kZoeImage, kBobImage}));
+
+    PlayerRec rec;
+    auto result = store.findPlayer("zo\u00EB quinn", rec);
+    ASSERT_TRUE(result.status.ok());
+    ASSERT_TRUE(result.found);
+    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(rec.playerName, "Zo\xEB Quinn" + std::string(21, ' '));
+    EXPECT_EQ(rec.dateCreated, 45292.75);
+    EXPECT_EQ(rec.credits, -123);
+    EXPECT_EQ(rec.handsLost, 1000);
+    EXPECT_EQ(rec.handsPlayed, 1234);
+    EXPECT_EQ(rec.handsWon, 234);
+    EXPECT_EQ(rec.royalFlushes, 1);
+    EXPECT_EQ(rec.fourDeuces, 2);
+    EXPECT_EQ(rec.deucesRoyals, 3);
+    EXPECT_EQ(rec.fiveOfAKinds, 4);
+    EXPECT_EQ(rec.straightFlushes, 5);
+    EXPECT_EQ(rec.fourOfAKinds, 6);
+    EXPECT_EQ(rec.fullHouses, 7);
+    EXPECT_EQ(rec.flushes, 8);
+    EXPECT_EQ(rec.straights, 9);
+    EXPECT_EQ(rec.threeOfAKinds, 189);
+    EXPECT_EQ(rec.lastRoyalFlush, 0);
+    EXPECT_EQ(rec.lastDeucesRoyal, 45000.25);
+    EXPECT_EQ(rec.lastFourDeuces, 44197.5);
+
+    result = store.findPlayer("BOB", rec);
+    ASSERT_TRUE(result.found);
+    EXPECT_EQ(store.playerPos, 93);
+    EXPECT_EQ(rec.playerName, "  bob" + std::string(25, ' '));
+    EXPECT_EQ(rec.dateCreated, 36526.0);
+    EXPECT_EQ(rec.credits, -32768);
+    EXPECT_EQ(rec.handsLost, 7);
+    EXPECT_EQ(rec.handsPlayed, 7);
+    EXPECT_EQ(bitsOf(rec.lastRoyalFlush), 0x7FF0000000000000u);
+    EXPECT_EQ(bitsOf(rec.lastDeucesRoyal), 0x7FF8000000000001u);
+    EXPECT_EQ(rec.lastFourDeuces, -0.5);
+}
+
+TEST_F(Store, WritesTheImageByteForByte)
+{
+    PlayerRec rec;
+    ASSERT_FALSE(store.findPlayer("Zo\u00EB Quinn", rec).found);
+    ASSERT_TRUE(store.writePlayer(zoeRecord()).ok());
+    EXPECT_EQ(readBytes(file()), kZoeImage);
+}
+
+TEST_F(Store, DamagedDatesGoBackToTheFileUnchanged)
+{
+    writeBytes(file(), concat({kZoeImage, kBobImage}));
+    PlayerRec rec;
+    ASSERT_TRUE(store.findPlayer("bob", rec).found);
+    ASSERT_TRUE(store.savePlayer(rec, store.playerPos).ok());
+
+    Bytes expectedBob = kBobImage;
+    expectedBob[30] = expectedBob[31] = std::byte{0}; // the gap is written as zero
+    EXPECT_EQ(readBytes(file()), concat({kZoeImage, expectedBob}));
+}
+
+TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
+{
+    createPlayer("Alice");
+    createPlayer("  Bob Smith");
+    createPlayer("Carol");
+    const Bytes before = readBytes(file());
+
+    struct Case
+    {
+        const char* name;
+        bool found;
+        std::int32_t pos;
+        const char* stored; // the name as created, when found
+    };
+    const Case cases[] = {
+        {"Alice", true, 1, "Alice"},
+        {"alice", true, 1, "Alice"},
+        {"  CAROL   ", true, 185, "Carol"},
+        {"bob smith", true, 93, "  Bob Smith"},
+        {"BOB SMITH ", true, 93, "  Bob Smith"},
+        {"Bob  Smith", false, 277, nullptr}, // blanks inside the name count
+        {"\tCarol", false, 277, nullptr},    // only blanks are stripped
+        {"Caro", false, 277, nullptr},
+        {"Carolyn", false, 277, nullptr},
+        {"", false, 277, nullptr},
+        {"   ", false, 277, nullptr},
+    };
+    for (const Case& c : cases) {
+        PlayerRec rec = sentinel();
+        store.playerPos = -1;
+        const players::FindResult result = store.findPlayer(c.name, rec);
+        ASSERT_TRUE(result.status.ok()) << c.name;
+        EXPECT_EQ(result.found, c.found) << '"' << c.name << '"';
+        EXPECT_EQ(store.playerPos, c.pos) << '"' << c.name << '"';
+        if (c.found)
+            EXPECT_EQ(rec.playerName,
+                      std::string(c.stored) + std::string(30 - std::string(c.stored).size(), ' '));
+        else
+            EXPECT_EQ(rec, sentinel()) << '"' << c.name << '"';
+    }
+    EXPECT_EQ(readBytes(file()), before); // searching writes nothing
+}
+
+TEST_F(Store, FindsTheFirstOfTwoEqualNames)
+{
+    createPlayer("Twin", 100);
+    PlayerRec second;
+    store.initPlayerRecord("TWIN ", 300, second);
+    store.playerPos = 93;
+    ASSERT_TRUE(store.writePlayer(second).ok());
+
+    PlayerRec rec;
+    ASSERT_TRUE(store.findPlayer("twin", rec).found);
+    EXPECT_EQ(rec.credits, 100);
+    EXPECT_EQ(store.playerPos, 1);
+}
+
+TEST_F(Store, AppendsJustPastTheLastRecord)
+{
+    PlayerRec rec;
+    auto result = store.findPlayer("Alice", rec);
+    EXPECT_TRUE(result.status.ok());
+    EXPECT_FALSE(result.found);
+    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_FALSE(fs::exists(file())); // an absent file is not created by a search
+    store.initPlayerRecord("Alice", 200, rec);
+    ASSERT_TRUE(store.writePlayer(rec).ok());
+    EXPECT_EQ(fs::file_size(file()), 92u);
+
+    createPlayer("Bob");
+    createPlayer("Carol");
+    ASSERT_FALSE(store.findPlayer("Dave", rec).found);
+    EXPECT_EQ(store.playerPos, 277);
+    store.initPlayerRecord("Dave", 200, rec);
+    ASSERT_TRUE(store.writePlayer(rec).ok());
+    EXPECT_EQ(fs::file_size(file()), 368u);
+    ASSERT_TRUE(store.findPlayer("dave", rec).found);
+    EXPECT_EQ(store.playerPos, 277);
+}
+
+TEST_F(Store, AnEmptyFileHoldsNoPlayers)
+{
+    writeBytes(file(), {});
+    PlayerRec rec;
+    const auto result = store.findPlayer("", rec);
+    EXPECT_TRUE(result.status.ok());
+    EXPECT_FALSE(result.found);
+    EXPECT_EQ(store.playerPos, 1);
+}
+
+TEST_F(Store, NamesAreCutToThirtyCharactersAndFilledWithBlanks)
+{
+    const std::string name35 = "Maximilian Alexander Fitzgerald-Jo";
+    ASSERT_EQ((name35 + "n").size(), 35u);
+    createPlayer(name35 + "n");
+    createPlayer("Al");
+
+    const Bytes bytes = readBytes(file());
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 30), bytesOf(name35.substr(0, 30)));
+    EXPECT_EQ(Bytes(bytes.begin() + 92, bytes.begin() + 122), bytesOf("Al" + std::string(28, ' ')));
+
+    PlayerRec rec;
+    EXPECT_FALSE(store.findPlayer(name35 + "n", rec).found);
+    EXPECT_EQ(store.playerPos, 185);
+    EXPECT_TRUE(store.findPlayer(name35.substr(0, 30), rec).found);
+    EXPECT_EQ(store.playerPos, 1);
+    // Characters that take two bytes in UTF-8 are cut by characters, not by bytes.
+    std::string accents;
+    for (int i = 0; i < 32; ++i)
+        accents += "\u00E9";
+    createPlayer(accents);
+    const Bytes after = readBytes(file());
+    EXPECT_EQ(Bytes(after.begin() + 184, after.begin() + 214), Bytes(30, std::byte{0xE9}));
+}
+
+TEST_F(Store, NamesOutsideTheCodePageAreFoundAgain)
+{
+    struct Case
+    {
+        const char* created;
+        const char* searched;
+    };
+    const Case cases[] = {
+        {"\u0141\u00F3d\u017A \u65E5\u672C", "\u0141\u00F3d\u017A \u65E5\u672C"}, // same text
+        {"\u0141\u00F3d\u017A \u65E5\u672C", "\u0142\u00D3D\u0179 \u65E5\u672C"}, // other case
+        {"Zo\u00EB", "ZO\u00CB"},
+        {"\u0152uvre \u0160ar", "\u0153UVRE \u0161AR"},
+        {"\u0178ves", "\u00FFVES"},
+    };
+    for (const Case& c : cases) {
+        TempFolder own;
+        PlayerStore fresh(own.path(), [] { return kMoment; });
+        PlayerRec rec;
+        ASSERT_FALSE(fresh.findPlayer(c.created, rec).found);
+        fresh.initPlayerRecord(c.created, 200, rec);
+        ASSERT_TRUE(fresh.writePlayer(rec).ok());
+        for (const char* name : {c.created, c.searched}) {
+            PlayerRec found;
+            EXPECT_TRUE(fresh.findPlayer(name, found).found) << name;
+            EXPECT_EQ(found, rec) << name;
+        }
+    }
+}
+
+TEST_F(Store, StoredNameKeepsTheLetterCaseItWasCreatedWith)
+{
+    createPlayer("  Zo\u00EB Quinn");
+    PlayerRec rec;
+    ASSERT_TRUE(store.findPlayer("ZO\u00CB QUINN", rec).found);
+    EXPECT_EQ(fromAnsi(rec.playerName), "  Zo\u00EB Quinn" + std::string(19, ' '));
+}
+
+TEST_F(Store, SavePlayerTouchesOnlyItsOwnRecord)
+{
+    createPlayer("Alice");
+    createPlayer("Bob");
+    createPlayer("Carol");
+    const Bytes before = readBytes(file());
+
+    PlayerRec bob;
+    ASSERT_TRUE(store.findPlayer("bob", bob).found);
+    bob.credits = 777;
+    bob.lastRoyalFlush = 46000.5;
+    ASSERT_TRUE(store.savePlayer(bob, 93).ok());
+
+    const Bytes after = readBytes(file());
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + 92), Bytes(before.begin(), before.begin() + 92));
+    EXPECT_EQ(Bytes(after.begin() + 184, after.end()), Bytes(before.begin() + 184, before.end()));
+    EXPECT_NE(Bytes(after.begin() + 92, after.begin() + 184),
+              Bytes(before.begin() + 92, before.begin() + 184));
+    PlayerRec back;
+    ASSERT_TRUE(store.findPlayer("BOB", back).found);
+    EXPECT_EQ(back, bob);
+}
+
+TEST_F(Store, RefusesPositionsOffARecordBoundary)
+{
+    createPlayer("Alice");
+    createPlayer("Bob");
+    const Bytes before = readBytes(file());
+    PlayerRec rec;
+    store.initPlayerRecord("Mallory", 200, rec);
+    for (const std::int32_t position : {0, -91, 2, 92, 94, 184}) {
+        const runtime::Status status = store.savePlayer(rec, position);
+        EXPECT_FALSE(status.ok()) << position;
+        EXPECT_FALSE(status.message().empty());
+    }
+    store.playerPos = 0; // no player looked up yet
+    EXPECT_FALSE(store.writePlayer(rec).ok());
+    EXPECT_EQ(readBytes(file()), before);
+}
+
+TEST_F(Store, ADamagedTailIsIgnoredAndWrittenOver)
+{
+    createPlayer("Alice");
+    createPlayer("Bob");
+    Bytes bytes = readBytes(file());
+    const Bytes tail = bytesOf("Eve" + std::string(40, ' '));
+    writeBytes(file(), concat({bytes, tail}));
+
+    PlayerRec rec;
+    const auto result = store.findPlayer("Eve", rec);
+    ASSERT_TRUE(result.status.ok());
+    EXPECT_FALSE(result.found); // a fragment of a record is no player
+    EXPECT_EQ(store.playerPos, 185);
+    store.initPlayerRecord("Eve", 200, rec);
+    ASSERT_TRUE(store.writePlayer(rec).ok());
+    EXPECT_EQ(fs::file_size(file()), 276u);
+    const Bytes after = readBytes(file());
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + 184), bytes);
+    PlayerRec eve;
+    ASSERT_TRUE(store.findPlayer("eve", eve).found);
+    EXPECT_EQ(eve, rec);
+}
+
+TEST_F(Store, SearchesAFileOfManyRecordsToItsEnd)
+{
+    // Enough records that the file is read in several blocks.
+    constexpr int kCount = 7000;
+    Bytes bytes;
+    for (int k = 0; k < kCount; ++k) {
+        PlayerRec rec;
+        store.initPlayerRecord("Player " + std::to_string(k), k % 1000, rec);
+        const players::RecordImage image = players::toImage(rec);
+        bytes.insert(bytes.end(), image.begin(), image.end());
+    }
+    writeBytes(file(), concat({bytes, bytesOf("Player 7000")}));
+
+    for (const int k : {0, 2815, 2816, 5632, kCount - 1}) {
+        PlayerRec rec;
+        ASSERT_TRUE(store.findPlayer("PLAYER " + std::to_string(k), rec).found) << k;
+        EXPECT_EQ(store.playerPos, 1 + 92 * k);
+        EXPECT_EQ(rec.credits, k % 1000);
+    }
+    PlayerRec rec;
+    EXPECT_FALSE(store.findPlayer("Player 7000", rec).found);
+    EXPECT_EQ(store.playerPos, 1 + 92 * kCount);
+}
+
+TEST_F(Store, InitPlayerRecordFillsEveryField)
+{
+    PlayerRec rec = zoeRecord();
+    store.initPlayerRecord("Dana", 200, rec);
+    PlayerRec expected;
+    expected.playerName = "Dana" + std::string(26, ' ');
+    expected.dateCreated = kMoment;
+    expected.credits = 200;
+    EXPECT_EQ(rec, expected);
+
+    store.initPlayerRecord("Dana", 40000, rec);
+    EXPECT_EQ(rec.credits, 32767);
+    store.initPlayerRecord("Dana", -40000, rec);
+    EXPECT_EQ(rec.credits, -32768);
+}
+
+// --- a file that cannot be read or written ---------------------------------------
+
+TEST_F(Store, ADirectoryInPlaceOfTheFileFailsEveryOperation)
+{
+    fs::create_directory(file());
+    store.playerPos = 93;
+    PlayerRec rec = sentinel();
+
+    const players::FindResult result = store.findPlayer("Alice", rec);
+    EXPECT_FALSE(result.found);
+    EXPECT_FALSE(result.status.ok());
+    EXPECT_NE(result.status.message().find("Players.dat"), std::string::npos);
+    EXPECT_EQ(store.playerPos, 93); // a failed search moves nothing
+    EXPECT_EQ(rec, sentinel());
+
+    EXPECT_FALSE(store.writePlayer(rec).ok());
+    EXPECT_FALSE(store.savePlayer(rec, 1).ok());
+    EXPECT_TRUE(fs::is_directory(file()));
+    EXPECT_TRUE(fs::is_empty(file()));
+}
+
+TEST_F(Store, AReadOnlyFolderReportsEveryWriteAndKeepsTheFile)
+{
+    createPlayer("Alice");
+    createPlayer("Bob");
+    createPlayer("Carol");
+    const Bytes before = readBytes(file());
+    {
+        test_files::ReadOnly readOnly(dir.path());
+        PlayerRec bob;
+        const auto found = store.findPlayer("bob", bob);
+        ASSERT_TRUE(found.status.ok()) << found.status.message();
+        ASSERT_TRUE(found.found);
+        bob.credits = 999;
+        EXPECT_FALSE(store.savePlayer(bob, store.playerPos).ok());
+
+        PlayerRec dave;
+        ASSERT_FALSE(store.findPlayer("Dave", dave).found);
+        store.initPlayerRecord("Dave", 200, dave);
+        EXPECT_FALSE(store.writePlayer(dave).ok());
+    }
+    EXPECT_EQ(readBytes(file()), before);
+}
+
+TEST_F(Store, AReadOnlyFolderWithoutAFileCreatesNothing)
+{
+    test_files::ReadOnly readOnly(dir.path());
+    PlayerRec rec;
+    const auto result = store.findPlayer("Alice", rec);
+    EXPECT_TRUE(result.status.ok());
+    EXPECT_EQ(store.playerPos, 1);
+    store.initPlayerRecord("Alice", 200, rec);
+    EXPECT_FALSE(store.writePlayer(rec).ok());
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(Store, AFullDiskLeavesNoFragmentOfANewRecord)
+{
+    createPlayer("Alice");
+    createPlayer("Bob");
+    createPlayer("Carol");
+    const Bytes before = readBytes(file());
+    {
+        test_files::FileSizeLimit limit(300); // room for 24 of the next record's 92 bytes
+        PlayerRec dave;
+        ASSERT_FALSE(store.findPlayer("Dave", dave).found);
+        store.initPlayerRecord("Dave", 200, dave);
+        EXPECT_FALSE(store.writePlayer(dave).ok());
+
+        // A record already on file is still saved in place.
+        PlayerRec bob;
+        ASSERT_TRUE(store.findPlayer("Bob", bob).found);
+        EXPECT_TRUE(store.savePlayer(bob, store.playerPos).ok());
+    }
+    EXPECT_EQ(readBytes(file()), before);
+}
+
+TEST_F(Store, AMissingFolderFailsTheWrite)
+{
+    PlayerStore lost(dir / "gone", [] { return kMoment; });
+    PlayerRec rec;
+    EXPECT_TRUE(lost.findPlayer("Alice", rec).status.ok());
+    lost.initPlayerRecord("Alice", 200, rec);
+    EXPECT_FALSE(lost.writePlayer(rec).ok());
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+}
+
+} // namespace
