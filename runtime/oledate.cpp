@@ -1,10 +1,8 @@
 #include "runtime/oledate.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <system_error>
 
 namespace runtime {
 
@@ -31,11 +29,13 @@ OleDate now()
     const auto stamp = system_clock::now();
     const auto whole = floor<std::chrono::seconds>(stamp);
     const std::time_t seconds = system_clock::to_time_t(whole);
+    const auto fraction = duration<double>(stamp - whole).count();
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), "local time");
+        // No time zone to be had: universal time is the closest honest answer, and a
+        // booking must never fail for want of a clock.
+        return kUnixEpochDays + (static_cast<double>(seconds) + fraction) / kSecondsPerDay;
     }
-    const auto fraction = duration<double>(stamp - whole).count();
     const double secondsOfDay =
         local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
     return oleDateFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, secondsOfDay);

@@ -9,8 +9,7 @@ namespace runtime {
 // fraction being the local time of day.
 using OleDate = double;
 
-// The current local date and time. Throws std::system_error when the system cannot
-// turn the clock into local time.
+// The current local date and time (universal time when the system knows no local time).
 OleDate now();
 
 // The date of a local calendar day (proleptic Gregorian, month 1..12) plus a time of
