@@ -1,0 +1,233 @@
+#include "windows/frm_stats.h"
+
+#include "players/player_rec.h"
+#include "players/player_store.h"
+#include "runtime/gui/form.h"
+#include "runtime/gui/formatting.h"
+#include "runtime/text.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+// Percentages in the order of their labels lblval18..lblval28.
+constexpr int kFirstPercent = 18;
+constexpr int kLastPercent = 28;
+
+class StatsWindow : public ::testing::Test
+{
+protected:
+    StatsWindow() : store(std::filesystem::temp_directory_path())
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        store.curPlayer.playerName = runtime::fixed30("Ann");
+        store.curPlayer.dateCreated = 45000.25;
+        store.curPlayer.credits = 200;
+    }
+    ~StatsWindow() override { QLocale::setDefault(m_savedLocale); }
+
+    void fill() { form.show().fill(store); }
+
+    QString text(const QString& name) const
+    {
+        auto* label = form.get()->findChild<QLabel*>(name);
+        return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+    }
+    QString value(int index) const { return text(QStringLiteral("lblval%1").arg(index)); }
+
+    QLocale m_savedLocale;
+    players::PlayerStore store;
+    int activations = 0;
+    runtime::Form<windows::FrmStats> form{
+        [this] { return new windows::FrmStats([this] { ++activations; }); }};
+};
+
+TEST_F(StatsWindow, NewPlayerShowsZerosAndNeverWon)
+{
+    fill();
+
+    EXPECT_EQ(text("lblpname0"), "Ann");
+    EXPECT_EQ(value(0), "3/15/2023 6:00:00 AM");
+    EXPECT_EQ(value(1), "200");
+    EXPECT_EQ(value(3), "0");
+    EXPECT_EQ(value(4), "0");
+    for (int i = 5; i <= 14; ++i)
+        EXPECT_EQ(value(i), "0") << i;
+    for (int i = 15; i <= 17; ++i)
+        EXPECT_EQ(value(i), "Never Won") << i;
+    for (int i = kFirstPercent; i <= kLastPercent; ++i)
+        EXPECT_EQ(value(i), ".000") << i;
+    EXPECT_EQ(store.winPct, 0.0f);
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_EQ(store.handPct[c], 0.0f) << c;
+}
+
+TEST_F(StatsWindow, PercentagesAreSharesOfHandsPlayed)
+{
+    struct Case
+    {
+        std::int16_t won, played, flushes;
+        const char* overall;
+        const char* flushRow;
+    };
+    const Case cases[] = {
+        {1, 3, 0, "33.333", ".000"}, {2, 3, 1, "66.667", "33.333"}, {1, 2, 0, "50.", ".000"},
+        {2, 4, 1, "50.", "25."},     {3, 3, 3, "100.", "100."},
+    };
+    for (const Case& c : cases) {
+        store.curPlayer.handsWon = c.won;
+        store.curPlayer.handsPlayed = c.played;
+        store.curPlayer.flushes = c.flushes;
+        fill();
+        EXPECT_EQ(value(kFirstPercent), c.overall) << c.won << "/" << c.played;
+        EXPECT_EQ(value(26), c.flushRow) << c.won << "/" << c.played;
+        EXPECT_EQ(value(12), QString::number(c.flushes));
+        // Computed in 64 bits, then stored as a 32-bit float.
+        EXPECT_EQ(store.winPct, static_cast<float>(double(c.won) / double(c.played) * 100.0));
+        EXPECT_EQ(store.handPct[8],
+                  static_cast<float>(double(c.flushes) / double(c.played) * 100.0));
+    }
+}
+
+TEST_F(StatsWindow, EachClassCountAndPercentageHasItsOwnRow)
+{
+    players::PlayerRec& r = store.curPlayer;
+    r.handsPlayed = 100;
+    r.handsWon = 55;
+    std::int16_t* counts[] = {&r.royalFlushes,    &r.fourDeuces,   &r.deucesRoyals, &r.fiveOfAKinds,
+                              &r.straightFlushes, &r.fourOfAKinds, &r.fullHouses,   &r.flushes,
+                              &r.straights,       &r.threeOfAKinds};
+    for (int c = 1; c <= 10; ++c)
+        *counts[c - 1] = static_cast<std::int16_t>(c);
+    fill();
+    for (int c = 1; c <= 10; ++c) {
+        EXPECT_EQ(value(4 + c), QString::number(c)) << c;
+        EXPECT_EQ(value(18 + c), QString::number(c) + ".") << c;
+        EXPECT_EQ(store.handPct[c], static_cast<float>(c)) << c;
+    }
+    EXPECT_EQ(value(18), "55.");
+}
+
+TEST_F(StatsWindow, CommaLocaleWritesItsSeparatorButKeepsTheFixedZero)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    store.curPlayer.handsPlayed = 8;
+    store.curPlayer.handsWon = 1;
+    store.curPlayer.straights = 1;
+    fill();
+    EXPECT_EQ(value(18), "12,5");
+    EXPECT_EQ(value(27), "12,5");
+    EXPECT_EQ(value(26), ".000");
+    EXPECT_EQ(value(0), "15.03.2023 06:00:00");
+}
+
+TEST_F(StatsWindow, NameIsTrimmedAndNegativeBalanceKeepsItsSign)
+{
+    store.curPlayer.playerName = runtime::fixed30("   Bob Smith");
+    store.curPlayer.credits = -35;
+    fill();
+    EXPECT_EQ(text("lblpname0"), "Bob Smith");
+    EXPECT_EQ(value(1), "-35");
+}
+
+TEST_F(StatsWindow, LastWinDatesRoundToNeverWonOnlyAtZeroDays)
+{
+    struct Case
+    {
+        double date;
+        bool never;
+    };
+    const Case cases[] = {{0.0, true},  {0.4, true},  {0.5, true},   {-0.5, true},
+                          {0.6, false}, {1.5, false}, {-0.6, false}, {45000.75, false}};
+    for (const Case& c : cases) {
+        store.curPlayer.lastRoyalFlush = c.date;
+        store.curPlayer.lastDeucesRoyal = 0;
+        store.curPlayer.lastFourDeuces = c.date;
+        fill();
+        const QString expected =
+            c.never ? QStringLiteral("Never Won") : runtime::dateToText(c.date);
+        EXPECT_EQ(value(15), expected) << c.date;
+        EXPECT_EQ(value(16), "Never Won") << c.date;
+        EXPECT_EQ(value(17), expected) << c.date;
+    }
+}
+
+TEST_F(StatsWindow, DamagedRecordShowsWithoutCrashing)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    store.curPlayer.dateCreated = nan;
+    store.curPlayer.lastRoyalFlush = nan;
+    store.curPlayer.lastDeucesRoyal = std::numeric_limits<double>::infinity();
+    store.curPlayer.lastFourDeuces = -1e300;
+    store.curPlayer.handsPlayed = -3;
+    store.curPlayer.handsWon = 32767;
+    store.curPlayer.playerName = std::string(30, '\xff');
+    fill();
+    for (int i : {0, 15, 16, 17}) {
+        EXPECT_FALSE(value(i).isEmpty()) << i;
+        EXPECT_NE(value(i), "Never Won") << i;
+    }
+    EXPECT_EQ(store.winPct, static_cast<float>(32767.0 / -3.0 * 100.0));
+    EXPECT_FALSE(value(18).isEmpty());
+}
+
+TEST_F(StatsWindow, ValuesLineUpOnTheRightWhateverTheirLength)
+{
+    store.curPlayer.credits = 5;
+    fill();
+    auto* credits = form.get()->findChild<QLabel*>("lblval1");
+    const int right = credits->geometry().right();
+    store.curPlayer.credits = -32768;
+    fill();
+    EXPECT_EQ(credits->geometry().right(), right);
+    EXPECT_GE(credits->width(), credits->sizeHint().width());
+}
+
+TEST_F(StatsWindow, OkHidesAndActivatesTheGameWindowButKeepsTheWindow)
+{
+    fill();
+    windows::FrmStats* window = form.get();
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(activations, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form.isLoaded());
+
+    // Opening again brings back the same window with fresh figures.
+    store.curPlayer.credits = 150;
+    fill();
+    EXPECT_EQ(form.get(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(value(1), "150");
+}
+
+TEST_F(StatsWindow, CloseBoxActivatesTheGameWindowAndUnloads)
+{
+    fill();
+    form.get()->close();
+    EXPECT_EQ(activations, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form.isLoaded());
+}
+
+TEST_F(StatsWindow, UnloadingAHiddenWindowStillActivatesTheGameWindow)
+{
+    fill();
+    QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    form.unload();
+    EXPECT_EQ(activations, 2);
+    EXPECT_FALSE(form.isLoaded());
+    form.unload(); // unloading what is not loaded does nothing
+    EXPECT_EQ(activations, 2);
+}
+
+} // namespace

@@ -1,0 +1,344 @@
+#include "windows/frm_about.h"
+#include "windows/frm_exit.h"
+#include "windows/frm_help.h"
+#include "windows/frm_rankings.h"
+#include "windows/frm_stats.h"
+#include "windows/web_link.h"
+
+#include "runtime/gui/form.h"
+#include "tests/support/scripted_desktop.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using testing_support::ScriptedDesktop;
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class W> int windowsOfType()
+{
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += qobject_cast<W*>(w) != nullptr;
+    return count;
+}
+
+template <class W> void expectOpensAtMostOnce(std::function<W*()> factory)
+{
+    runtime::Form<W> form(std::move(factory));
+    W* first = &form.show();
+    W* second = &form.show();
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(windowsOfType<W>(), 1);
+    form.unload();
+    flushDeletes();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(windowsOfType<W>(), 0);
+}
+
+TEST(InformationWindows, EachOpensAtMostOnce)
+{
+    ScriptedDesktop desktop;
+    expectOpensAtMostOnce<windows::FrmStats>([] { return new windows::FrmStats({}); });
+    expectOpensAtMostOnce<windows::FrmHelp>([] { return new windows::FrmHelp; });
+    expectOpensAtMostOnce<windows::FrmRankings>([] { return new windows::FrmRankings; });
+    expectOpensAtMostOnce<windows::FrmAbout>([&] { return new windows::FrmAbout(desktop); });
+    expectOpensAtMostOnce<windows::FrmExit>([&] { return new windows::FrmExit(desktop); });
+}
+
+struct Design
+{
+    std::function<QWidget*()> make;
+    const char* title;
+    QSize client;
+    Qt::WindowType type;
+};
+
+TEST(InformationWindows, FixedFramesWithACloseBoxOnly)
+{
+    ScriptedDesktop desktop;
+    const Design designs[] = {
+        {[] { return new windows::FrmStats({}); }, "Statistics", {545, 406}, Qt::Tool},
+        {[] { return new windows::FrmHelp; },
+         "Deuces Wild Video Poker Instructions",
+         {506, 429},
+         Qt::Window},
+        {[] { return new windows::FrmRankings; }, "Hand Rankings", {656, 444}, Qt::Window},
+        {[&] { return new windows::FrmAbout(desktop); },
+         "About Deuces Wild Video Poker",
+         {287, 169},
+         Qt::Dialog},
+        {[&] { return new windows::FrmExit(desktop); },
+         "Thanks For Playing",
+         {399, 300},
+         Qt::Window},
+    };
+    for (const Design& d : designs) {
+        std::unique_ptr<QWidget> w(d.make());
+        SCOPED_TRACE(d.title);
+        EXPECT_EQ(w->windowTitle(), d.title);
+        EXPECT_EQ(w->size(), d.client);
+        EXPECT_EQ(w->minimumSize(), d.client);
+        EXPECT_EQ(w->maximumSize(), d.client);
+        EXPECT_EQ(w->windowType(), d.type);
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    }
+}
+
+// Where a text lies in its widget, by the widget's own alignment and wrapping.
+QRect textArea(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+        return needed;
+    }
+    auto* button = qobject_cast<QPushButton*>(w);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->fontMetrics().boundingRect(
+        room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+}
+
+TEST(InformationWindows, NoCaptionIsCutOff)
+{
+    ScriptedDesktop desktop;
+    windows::FrmStats stats({});
+    windows::FrmHelp help;
+    windows::FrmRankings rankings;
+    windows::FrmAbout about(desktop);
+    windows::FrmExit farewell(desktop);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&stats, &help, &rankings, &about, &farewell}) {
+        QList<QWidget*> texts;
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                texts.append(l);
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            texts.append(b);
+        for (QWidget* w : texts) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            const QRect area = textArea(w);
+            // Inside its own box and inside the window, which cuts some boxes on purpose.
+            EXPECT_TRUE(w->rect().contains(area)) << area.width() << "x" << area.height();
+            EXPECT_TRUE(
+                window->rect().contains(QRect(w->mapTo(window, area.topLeft()), area.size())));
+        }
+    }
+}
+
+QStringList linesOf(const QPlainTextEdit* box)
+{
+    QString text = box->toPlainText();
+    EXPECT_TRUE(text.endsWith(QLatin1Char('\n'))) << box->objectName().toStdString();
+    text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+// Every line of the text is on screen: none runs past the box's bottom, and a text with
+// hard line breaks keeps each line on one screen line.
+void expectWhollyVisible(QPlainTextEdit* box, bool hardBreaks)
+{
+    SCOPED_TRACE(box->objectName().toStdString());
+    QTextBlock last = box->document()->lastBlock();
+    while (last.isValid() && last.text().isEmpty())
+        last = last.previous();
+    QTextCursor end(last);
+    end.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->height());
+    EXPECT_GE(box->cursorRect(QTextCursor(box->document())).top(), 0);
+    if (hardBreaks) {
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+    }
+}
+
+TEST(HelpWindows, InstructionTextsKeepTheirLineStructureAndFit)
+{
+    runtime::Form<windows::FrmHelp> form([] { return new windows::FrmHelp; });
+    windows::FrmHelp& help = form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+
+    auto* objective = help.findChild<QPlainTextEdit*>("txtboxInstruct");
+    auto* specialty = help.findChild<QPlainTextEdit*>("txtboxSpec");
+    auto* playing = help.findChild<QPlainTextEdit*>("txtboxplaying");
+    ASSERT_TRUE(objective && specialty && playing);
+
+    const QStringList objectiveLines = linesOf(objective);
+    EXPECT_EQ(objectiveLines.size(), 5);
+    for (const QString& line : objectiveLines)
+        EXPECT_LE(line.size(), 66) << line.toStdString();
+    EXPECT_TRUE(objective->toPlainText().contains("5 credits per hand"));
+
+    const QStringList specialtyLines = linesOf(specialty);
+    EXPECT_EQ(specialtyLines.size(), 2);
+    EXPECT_TRUE(specialtyLines.front().startsWith("Deuces are Wild! (2's)"));
+
+    const QStringList playingLines = linesOf(playing);
+    EXPECT_EQ(playingLines.size(), 8);
+    for (const QString& line : playingLines)
+        EXPECT_LE(line.size(), 76) << line.toStdString();
+
+    for (QPlainTextEdit* box : {objective, specialty, playing}) {
+        EXPECT_FALSE(box->isReadOnly());
+        EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        expectWhollyVisible(box, true);
+    }
+    EXPECT_EQ(help.geometry().topLeft(), QPoint(154, 112));
+}
+
+TEST(HelpWindows, RankingsDefineNineHandsBestFirst)
+{
+    runtime::Form<windows::FrmRankings> form([] { return new windows::FrmRankings; });
+    windows::FrmRankings& rankings = form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rankings));
+    auto* box = rankings.findChild<QPlainTextEdit*>("txtboxRanks");
+    ASSERT_TRUE(box);
+
+    const QStringList lines = linesOf(box);
+    const char* names[] = {"Royal Flush",    "4 Deuces",       "Royal Flush w/Deuces",
+                           "Straight Flush", "Four of a Kind", "Full House",
+                           "Flush",          "Straight",       "Three of a Kind"};
+    ASSERT_EQ(lines.size(), 17);
+    for (int i = 0; i < 9; ++i) {
+        const QString& paragraph = lines[2 * i];
+        EXPECT_TRUE(paragraph.startsWith(QString(names[i]) + " - ")) << paragraph.toStdString();
+        EXPECT_TRUE(paragraph.contains("Example: ")) << paragraph.toStdString();
+        if (i < 8) {
+            EXPECT_TRUE(lines[2 * i + 1].isEmpty());
+        }
+    }
+    expectWhollyVisible(box, false);
+}
+
+TEST(HelpWindows, TypedTextStaysWhileOpenAndGoesWithTheWindow)
+{
+    runtime::Form<windows::FrmHelp> form([] { return new windows::FrmHelp; });
+    auto box = [&] { return form.get()->findChild<QPlainTextEdit*>("txtboxSpec"); };
+    form.show();
+    const QString designed = box()->toPlainText();
+    box()->setPlainText("scribbled");
+    form.show();
+    EXPECT_EQ(box()->toPlainText(), "scribbled");
+
+    QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    flushDeletes();
+    EXPECT_FALSE(form.isLoaded());
+    form.show();
+    EXPECT_EQ(box()->toPlainText(), designed);
+}
+
+// Opens the window, waits until it has the focus and presses a key on the focused
+// control. A mnemonic clicks its button a moment later, so this waits a while for the
+// window to go (and that long for nothing to happen when it stays).
+template <class W>
+void pressOnOpening(runtime::Form<W>& form, Qt::Key key,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    W& w = form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QTest::keyClick(target, key, modifiers);
+    (void)QTest::qWaitFor([&] { return !form.isLoaded(); }, 300); // the caller checks
+}
+
+TEST(HelpWindows, EnterClosesRankingsButEscClosesNeither)
+{
+    runtime::Form<windows::FrmRankings> rankings([] { return new windows::FrmRankings; });
+    pressOnOpening(rankings, Qt::Key_Escape);
+    EXPECT_TRUE(rankings.isLoaded());
+    rankings.unload();
+    pressOnOpening(rankings, Qt::Key_Return);
+    EXPECT_FALSE(rankings.isLoaded());
+    pressOnOpening(rankings, Qt::Key_Space);
+    EXPECT_FALSE(rankings.isLoaded());
+
+    runtime::Form<windows::FrmHelp> help([] { return new windows::FrmHelp; });
+    pressOnOpening(help, Qt::Key_Escape);
+    EXPECT_TRUE(help.isLoaded());
+}
+
+TEST(WebLink, HandsTheFixedAddressToTheDesktop)
+{
+    EXPECT_EQ(windows::kHomePage, "http://www.quorvane.example/");
+    EXPECT_EQ(windows::kVersionPage, "http://www.quorvane.example/zarq/version.html");
+    ScriptedDesktop desktop;
+    EXPECT_EQ(windows::openURL(desktop, windows::kVersionPage, 1), 1);
+    ASSERT_EQ(desktop.openedUrls.size(), 1);
+    EXPECT_EQ(desktop.openedUrls.front(), QUrl("http://www.quorvane.example/zarq/version.html"));
+}
+
+TEST(AboutWindow, EachClickAsksTheDesktopOnceAndTheWindowStays)
+{
+    ScriptedDesktop desktop;
+    runtime::Form<windows::FrmAbout> form([&] { return new windows::FrmAbout(desktop); });
+    windows::FrmAbout& about = form.show();
+    QTest::mouseClick(about.findChild<QPushButton*>("cmdQVHOME"), Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QPushButton*>("cmdUPDATE"), Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QPushButton*>("cmdQVHOME"), Qt::LeftButton);
+    const QList<QUrl> expected = {QUrl(windows::kHomePage), QUrl(windows::kVersionPage),
+                                  QUrl(windows::kHomePage)};
+    EXPECT_EQ(desktop.openedUrls, expected);
+    EXPECT_TRUE(about.isVisible());
+
+    QTest::mouseClick(about.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    flushDeletes();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(desktop.openedUrls.size(), 3);
+}
+
+TEST(AboutWindow, EnterOrAltOCloseItEscDoesNot)
+{
+    ScriptedDesktop desktop;
+    runtime::Form<windows::FrmAbout> form([&] { return new windows::FrmAbout(desktop); });
+    pressOnOpening(form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isLoaded());
+    form.unload();
+    pressOnOpening(form, Qt::Key_Return);
+    EXPECT_FALSE(form.isLoaded());
+    pressOnOpening(form, Qt::Key_O, Qt::AltModifier);
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_TRUE(desktop.openedUrls.isEmpty());
+}
+
+TEST(FarewellWindow, EnterVisitsTheHomePageAndExitCloses)
+{
+    ScriptedDesktop desktop;
+    runtime::Form<windows::FrmExit> form([&] { return new windows::FrmExit(desktop); });
+    pressOnOpening(form, Qt::Key_Return);
+    ASSERT_TRUE(form.isLoaded());
+    EXPECT_TRUE(form.get()->isVisible());
+    EXPECT_EQ(desktop.openedUrls, QList<QUrl>{QUrl(windows::kHomePage)});
+
+    QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdVisit"), Qt::LeftButton);
+    EXPECT_EQ(desktop.openedUrls.size(), 2);
+    QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    flushDeletes();
+    EXPECT_FALSE(form.isLoaded());
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+
+namespace windows {
+
+// Designer stores whole point sizes only; the forms keep the exact size (14.25, 8.25,
+// ...) in a "pointSizeF" property, which this gives to the form and each of its widgets.
+void applyPointSizes(QWidget* form);
+
+// The platform's default face can be wider than the one a window was drawn for; this
+// makes a one-line caption smaller until it fits its label, never below 6 points.
+void shrinkToOneLine(QLabel* label);
+
+enum class Frame {
+    FixedToolWindow, // narrow title bar with a close box only, no taskbar button
+    FixedSingle,     // title bar with a close box only, a taskbar button
+    FixedDialog,     // dialog frame with a close box only, no taskbar button
+};
+
+// None of the information windows can be resized, minimized or maximized.
+void setFixedFrame(QWidget* window, Frame frame);
+
+} // namespace windows

@@ -1,0 +1,39 @@
+#include "windows/frm_exit.h"
+
+#include "ui_frmExit.h"
+
+#include "assets/pictures.h"
+#include "windows/form_design.h"
+#include "windows/web_link.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace windows {
+
+namespace {
+
+constexpr int kShowNormal = 1;
+
+} // namespace
+
+FrmExit::FrmExit(runtime::Desktop& desktop, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::frmExit>()), m_desktop(desktop)
+{
+    m_ui->setupUi(this);
+    applyPointSizes(this);
+    setFixedFrame(this, Frame::FixedSingle);
+
+    const assets::Pictures& pictures = assets::pictures();
+    setWindowIcon(pictures.windowIcon);
+    m_ui->imgBGexit->setPixmap(pictures.farewell);
+    m_ui->cmdVisit->setFocus();
+
+    connect(m_ui->cmdVisit, &QPushButton::clicked, this,
+            [this] { openURL(m_desktop, kHomePage, kShowNormal); });
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
+}
+
+FrmExit::~FrmExit() = default;
+
+} // namespace windows

@@ -1,0 +1,27 @@
+#include "windows/frm_rankings.h"
+
+#include "ui_frmRankings.h"
+
+#include "assets/pictures.h"
+#include "windows/form_design.h"
+
+#include <QPushButton>
+
+namespace windows {
+
+FrmRankings::FrmRankings(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::frmRankings>())
+{
+    m_ui->setupUi(this);
+    applyPointSizes(this);
+    setFixedFrame(this, Frame::FixedSingle);
+    setWindowIcon(assets::pictures().windowIcon);
+    // OK has the focus on opening, so Enter or Space closes the window at once.
+    m_ui->cmdOK->setFocus();
+
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
+}
+
+FrmRankings::~FrmRankings() = default;
+
+} // namespace windows

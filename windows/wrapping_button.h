@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace windows {
+
+// A push button whose caption wraps onto more lines when it is wider than the button,
+// for captions such as "Check For New Version" on small buttons.
+class WrappingButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+    // Makes the font smaller, never below 6 points, until the wrapped caption fits the
+    // button: the platform's default face can be wider than the one it was drawn for.
+    void shrinkToFit();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace windows
