@@ -1,0 +1,110 @@
+// One hand through the game window, offscreen: deal, hold two cards, draw, settlement
+// and the save of the record. The accounts folder is on /dev/shm when there is one, so
+// the figure leaves out the flush to disk; the OnDisk run keeps it in.
+#include "players/player_store.h"
+#include "runtime/gui/desktop.h"
+#include "runtime/random.h"
+#include "table/frm_main.h"
+#include "table/picture_button.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class NamedDesktop final : public runtime::Desktop
+{
+public:
+    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return QStringLiteral("Bench");
+    }
+    void messageBox(QWidget*, const QString& prompt, const QString&) override
+    {
+        qFatal("unexpected message: %s", qPrintable(prompt));
+    }
+    QString saveFileName(QWidget*, const QString&, const QString& fileName) override
+    {
+        return fileName;
+    }
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+struct Table
+{
+    explicit Table(bool inMemory)
+        : folder(inMemory && QDir(QStringLiteral("/dev/shm")).exists()
+                     ? QTemporaryDir(QStringLiteral("/dev/shm/deuces-bench-XXXXXX"))
+                     : QTemporaryDir()),
+          store(std::filesystem::path(folder.path().toStdString())), window(store, desktop, random)
+    {
+        window.formLoad();
+        window.show();
+        QCoreApplication::processEvents();
+        deal = window.findChild<table::PictureButton*>(QStringLiteral("cmdDeal"));
+        for (int i = 0; i < 5; ++i)
+            holds[i] = window.findChild<table::PictureButton*>(QStringLiteral("chkHold%1").arg(i));
+    }
+
+    void playHand()
+    {
+        deal->click();
+        holds[1]->click();
+        holds[3]->click();
+        deal->click();
+    }
+
+    QTemporaryDir folder;
+    NamedDesktop desktop;
+    runtime::ClockRandom random;
+    players::PlayerStore store;
+    table::FrmMain window;
+    table::PictureButton* deal = nullptr;
+    std::array<table::PictureButton*, 5> holds{};
+};
+
+void runHands(benchmark::State& state, bool inMemory, bool paint)
+{
+    Table table(inMemory);
+    for (auto _ : state) {
+        table.playHand();
+        if (paint)
+            QCoreApplication::processEvents(); // the window repaints what changed
+    }
+    state.counters["hands"] = static_cast<double>(table.store.curPlayer.handsPlayed);
+}
+
+void BM_HandThroughWindow(benchmark::State& state)
+{
+    runHands(state, true, false);
+}
+BENCHMARK(BM_HandThroughWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_HandThroughWindowPainted(benchmark::State& state)
+{
+    runHands(state, true, true);
+}
+BENCHMARK(BM_HandThroughWindowPainted)->Unit(benchmark::kMicrosecond);
+
+void BM_HandThroughWindowOnDisk(benchmark::State& state)
+{
+    runHands(state, false, false);
+}
+BENCHMARK(BM_HandThroughWindowOnDisk)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,473 @@
+#include "table/frm_main.h"
+
+#include "ui_frmMain.h"
+
+#include "assets/pictures.h"
+#include "cards/hand_tests.h"
+#include "players/player_rec.h"
+#include "players/player_store.h"
+#include "runtime/gui/desktop.h"
+#include "runtime/random.h"
+#include "runtime/status.h"
+#include "runtime/text.h"
+#include "table/backup.h"
+#include "table/card_box.h"
+#include "table/credits.h"
+#include "table/picture_button.h"
+#include "windows/frm_about.h"
+#include "windows/frm_exit.h"
+#include "windows/frm_help.h"
+#include "windows/frm_rankings.h"
+#include "windows/frm_stats.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include <optional>
+
+namespace table {
+
+namespace {
+
+const QString kNamePrompt = QStringLiteral("Enter Your Name");
+const QString kDefaultPlayer = QStringLiteral("Default Player");
+const QString kErrorTitle = QStringLiteral("Error");
+const QString kDeal = QStringLiteral("Deal");
+const QString kHit = QStringLiteral("Hit");
+const char* const kTag = "tag";
+constexpr std::int32_t kBet = 5;
+
+// ILother pictures.
+constexpr int kDealFace = 2;
+constexpr int kDrawFace = 3;
+constexpr int kHoldUnlit = 5;
+constexpr int kHoldDisabled = 6;
+constexpr int kHoldLit = 7;
+// ILCaption pictures.
+constexpr int kPressDeal = 1;
+constexpr int kHoldAndDraw = 2;
+constexpr int kNotAWinner = 13;
+
+} // namespace
+
+FrmMain::FrmMain(players::PlayerStore& store, runtime::Desktop& desktop,
+                 runtime::RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), m_store(store), m_desktop(desktop),
+      m_random(random), m_about([this] { return new windows::FrmAbout(m_desktop); }),
+      m_help([] { return new windows::FrmHelp(); }),
+      m_rankings([] { return new windows::FrmRankings(); }),
+      m_stats([this] { return new windows::FrmStats([this] { activateGameWindow(); }); }),
+      m_farewell([this] { return new windows::FrmExit(m_desktop); })
+{
+    ui->setupUi(this);
+    // A sizable frame without a maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    m_pHand = {ui->pHand0, ui->pHand1, ui->pHand2, ui->pHand3, ui->pHand4};
+    m_chkHold = {ui->chkHold0, ui->chkHold1, ui->chkHold2, ui->chkHold3, ui->chkHold4};
+    resize(heldSize());
+
+    connect(ui->cmdDeal, &QAbstractButton::clicked, this, &FrmMain::cmdDealClick);
+    for (int i = 0; i < 5; ++i) {
+        // toggled, not clicked: clearing a held button from the code must run the same
+        // handler, nested, before the assignment returns.
+        connect(m_chkHold[i], &QAbstractButton::toggled, this, [this, i] { chkHoldClick(i); });
+        connect(m_pHand[i], &CardBox::clicked, this, [this, i] { pHandClick(i); });
+    }
+    connect(ui->mnuNewPl, &QAction::triggered, this, &FrmMain::mnuNewPlClick);
+    connect(ui->mnuChanPl, &QAction::triggered, this, &FrmMain::mnuChanPlClick);
+    connect(ui->mnuBackupSt, &QAction::triggered, this, &FrmMain::mnuBackupStClick);
+    connect(ui->mnuExit, &QAction::triggered, this, &FrmMain::mnuExitClick);
+    connect(ui->mnuVwSts, &QAction::triggered, this, &FrmMain::mnuVwStsClick);
+    connect(ui->Mnuplayin, &QAction::triggered, this, &FrmMain::mnuplayinClick);
+    connect(ui->MnuRankings, &QAction::triggered, this, &FrmMain::mnuRankingsClick);
+    connect(ui->mnuAbout, &QAction::triggered, this, &FrmMain::mnuAboutClick);
+}
+
+FrmMain::~FrmMain() = default;
+
+// ---- start-up and player commands -------------------------------------------------
+
+void FrmMain::formLoad()
+{
+    move(kStartPosition);
+    m_store.initTables();
+    for (int i = 0; i < 5; ++i) {
+        m_pHand[i]->setVisible(false);
+        m_chkHold[i]->setEnabled(false);
+    }
+
+    QString name = askName();
+    if (name.isEmpty())
+        name = kDefaultPlayer;
+
+    const players::FindResult found = m_store.findPlayer(name.toStdString(), m_store.curPlayer);
+    if (!found.status) {
+        // Where this player would go in an unreadable file is unknown; play on with a
+        // fresh record in memory rather than write over someone else's.
+        report(found.status);
+        m_store.initPlayerRecord(name.toStdString(), players::kStartCredits, m_store.curPlayer);
+        m_playerOnFile = false;
+    } else if (!found.found) {
+        m_store.initPlayerRecord(name.toStdString(), players::kStartCredits, m_store.curPlayer);
+        m_playerOnFile = true; // the failed search left the append position
+        report(m_store.writePlayer(m_store.curPlayer));
+    } else {
+        m_playerOnFile = true;
+    }
+    showCredits();
+    showPlayerName();
+    showDesignPictures();
+    ui->cmdDeal->setFocus();
+}
+
+// Painting the pictures takes longer than everything else at start-up together, so
+// the window takes them once the player has answered the name prompt, before it is
+// first shown.
+void FrmMain::showDesignPictures()
+{
+    const assets::Pictures& pictures = pics();
+    setWindowIcon(pictures.windowIcon);
+    ui->Image1->setPixmap(pictures.background);
+    for (QLabel* back : {ui->imgHeld0, ui->imgHeld1, ui->imgHeld2, ui->imgHeld3, ui->imgHeld4})
+        back->setPixmap(pictures.cardBack);
+    ui->ImgCaption->setPixmap(pictures.ilCaption.picture(kPressDeal));
+    ui->pchartleft->setPixmap(pictures.ilChartLeft.picture(1));
+    ui->pchartright->setPixmap(pictures.ilChartRight.picture(1));
+    ui->cmdDeal->setPicture(pictures.ilOther.picture(kDealFace));
+    for (PictureButton* hold : m_chkHold) {
+        hold->setPicture(pictures.ilOther.picture(kHoldUnlit));
+        hold->setDisabledPicture(pictures.ilOther.picture(kHoldDisabled));
+    }
+}
+
+void FrmMain::mnuNewPlClick()
+{
+    const players::PlayerRec previousPlayer = m_store.curPlayer;
+    const QString name = askName();
+    if (name.isEmpty())
+        return;
+    if (!saveCurrentPlayer())
+        return;
+
+    const std::int32_t previousPos = m_store.playerPos;
+    const bool previousOnFile = m_playerOnFile;
+    const auto restore = [&] {
+        m_store.curPlayer = previousPlayer;
+        m_store.playerPos = previousPos;
+        m_playerOnFile = previousOnFile;
+    };
+    const players::FindResult found = m_store.findPlayer(name.toStdString(), m_store.curPlayer);
+    if (!found.status) {
+        report(found.status);
+        restore();
+        return;
+    }
+    if (found.found) {
+        m_desktop.messageBox(this,
+                             QStringLiteral("New Player Create Failure!\r\nThe Player Named \"") +
+                                 name + QStringLiteral("\" Already Exists."),
+                             kErrorTitle);
+        restore();
+        return;
+    }
+    m_store.initPlayerRecord(name.toStdString(), players::kStartCredits, m_store.curPlayer);
+    const runtime::Status written = m_store.writePlayer(m_store.curPlayer);
+    if (!written) {
+        // The new player has no record on file; the previous one carries on.
+        report(written);
+        restore();
+        return;
+    }
+    m_playerOnFile = true;
+    showCredits();
+    showPlayerName();
+}
+
+void FrmMain::mnuChanPlClick()
+{
+    const QString name = askName();
+    // The current record is saved whatever the answer; a player whose record did not
+    // reach the file is not left behind for another.
+    if (!saveCurrentPlayer())
+        return;
+    if (name.isEmpty())
+        return;
+
+    const std::int32_t previousPos = m_store.playerPos;
+    const players::PlayerRec previousPlayer = m_store.curPlayer;
+    const players::FindResult found = m_store.findPlayer(name.toStdString(), m_store.curPlayer);
+    if (!found.status) {
+        report(found.status);
+        m_store.curPlayer = previousPlayer;
+        m_store.playerPos = previousPos;
+        return;
+    }
+    if (found.found) {
+        m_playerOnFile = true;
+        showPlayerName();
+        showCredits();
+        return;
+    }
+    m_desktop.messageBox(this,
+                         QStringLiteral("Change Player Failed!\r\nThe Player Named \"") + name +
+                             QStringLiteral("\" Doesn't Exist."),
+                         kErrorTitle);
+    m_store.playerPos = previousPos;
+}
+
+QString FrmMain::askName()
+{
+    return m_desktop.inputBox(this, kNamePrompt, kNamePrompt, kDefaultPlayer);
+}
+
+// Writes the current record at its place. False when the write failed (the player has
+// been told); a player without a known place in the file is not written at all.
+bool FrmMain::saveCurrentPlayer()
+{
+    if (!m_playerOnFile)
+        return true;
+    const runtime::Status saved = m_store.savePlayer(m_store.curPlayer, m_store.playerPos);
+    report(saved);
+    return saved.ok();
+}
+
+void FrmMain::report(const runtime::Status& status)
+{
+    if (!status)
+        m_desktop.messageBox(this, QString::fromStdString(status.message()), kErrorTitle);
+}
+
+void FrmMain::showCredits()
+{
+    ui->lblCredits->setText(QString::fromStdString(runtime::intToText(m_store.curPlayer.credits)));
+}
+
+void FrmMain::showPlayerName()
+{
+    ui->lblpname->setText(
+        QString::fromStdString(players::fromAnsi(runtime::trim(m_store.curPlayer.playerName))));
+}
+
+// ---- the play cycle ------------------------------------------------------------------
+
+void FrmMain::cmdDealClick()
+{
+    const QString tag = ui->cmdDeal->property(kTag).toString();
+    if (tag == kDeal)
+        deal();
+    else if (tag == kHit)
+        draw();
+}
+
+void FrmMain::deal()
+{
+    ui->pchartright->setPixmap(pics().ilChartRight.picture(1));
+    ui->pchartleft->setPixmap(pics().ilChartLeft.picture(1));
+
+    addToCreditsLabel(-kBet);
+    m_store.curPlayer.credits =
+        static_cast<std::int16_t>(addCredits(m_store.curPlayer.credits, -kBet));
+
+    std::array<cards::CardNumber, 11> deck{};
+    std::array<cards::Card, 11> dealt{};
+    cards::shuffle(10, deck, m_random);
+    cards::numbersToCards(10, deck, dealt);
+
+    for (int p = 0; p < 5; ++p)
+        m_drawCards[p] = dealt[p + 6];
+    for (int p = 0; p < 5; ++p) {
+        m_pHand[p]->setVisible(true);
+        m_pHand[p]->setPicture(face(dealt[p + 1]));
+        m_hand[p] = dealt[p + 1];
+    }
+    for (PictureButton* hold : m_chkHold)
+        hold->setEnabled(true);
+    for (PictureButton* hold : m_chkHold)
+        hold->setChecked(false);
+
+    ui->cmdDeal->setProperty(kTag, kHit);
+    ui->cmdDeal->setPicture(pics().ilOther.picture(kDrawFace));
+    ui->cmdDeal->setFocus();
+    ui->ImgCaption->setPixmap(pics().ilCaption.picture(kHoldAndDraw));
+}
+
+void FrmMain::draw()
+{
+    for (int p = 0; p < 5; ++p) {
+        if (!m_chkHold[p]->isChecked()) {
+            m_pHand[p]->setPicture(face(m_drawCards[p]));
+            m_hand[p] = m_drawCards[p];
+        }
+    }
+    // The boxes keep their pictures where they were dealt; only the data is sorted.
+    cards::sortHand(m_hand);
+    evaluateHand(m_hand);
+
+    for (PictureButton* hold : m_chkHold) {
+        hold->setChecked(false); // a held one runs chkHoldClick and loses its tint
+        hold->setEnabled(false);
+    }
+    ui->cmdDeal->setProperty(kTag, kDeal);
+    ui->cmdDeal->setPicture(pics().ilOther.picture(kDealFace));
+    ui->cmdDeal->setFocus();
+}
+
+void FrmMain::evaluateHand(cards::Hand& hand)
+{
+    const cards::HandClass handClass = cards::classifyHand(hand);
+    if (handClass != cards::hcNone) {
+        addToCreditsLabel(m_store.payTable[handClass]);
+        ui->ImgCaption->setPixmap(pics().ilCaption.picture(13 - handClass));
+        if (handClass <= cards::hcStraightFlush)
+            ui->pchartleft->setPixmap(pics().ilChartLeft.picture(7 - handClass));
+        else
+            ui->pchartright->setPixmap(pics().ilChartRight.picture(12 - handClass));
+    }
+    m_store.recordHandResult(m_store.curPlayer, handClass);
+    // A failed save leaves the hand booked in memory; the next save writes it.
+    saveCurrentPlayer();
+    if (handClass == cards::hcNone)
+        ui->ImgCaption->setPixmap(pics().ilCaption.picture(kNotAWinner));
+}
+
+// The label keeps its own count: it is read, changed and written back, and only set
+// from the record at start-up and at a change of player.
+void FrmMain::addToCreditsLabel(std::int32_t change)
+{
+    const std::optional<std::int32_t> shown =
+        runtime::textToInt(ui->lblCredits->text().toStdString());
+    const std::int32_t balance = shown ? *shown : m_store.curPlayer.credits;
+    ui->lblCredits->setText(
+        QString::fromStdString(runtime::intToText(addCredits(balance, change))));
+}
+
+void FrmMain::chkHoldClick(int index)
+{
+    PictureButton* hold = m_chkHold[index];
+    hold->setPicture(pics().ilOther.picture(hold->isChecked() ? kHoldLit : kHoldUnlit));
+    // Every change of the hold toggles the tint once; a deal starts untinted and unheld,
+    // so the tint is on exactly while the card is held.
+    m_pHand[index]->toggleTint();
+}
+
+void FrmMain::pHandClick(int index)
+{
+    PictureButton* hold = m_chkHold[index];
+    if (hold->isEnabled())
+        hold->setChecked(!hold->isChecked());
+}
+
+const assets::Pictures& FrmMain::pics() const
+{
+    return assets::pictures();
+}
+
+const QPixmap& FrmMain::face(const cards::Card& card) const
+{
+    return pics().ilSuit.at(static_cast<std::size_t>(card.suit)).picture(card.value);
+}
+
+// ---- the window's size ---------------------------------------------------------------
+
+QSize FrmMain::heldSize() const
+{
+    return kClientSize + QSize(0, menuBar()->heightForWidth(kClientSize.width()));
+}
+
+void FrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    formResize();
+}
+
+// Minimized and maximized windows are left alone; otherwise the window goes back to
+// its one size at once, whoever changed it.
+void FrmMain::formResize()
+{
+    if (windowState() & Qt::WindowMinimized)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QSize held = heldSize();
+    if (size() != held)
+        resize(held);
+}
+
+// ---- menus of the information windows --------------------------------------------------
+
+void FrmMain::mnuBackupStClick()
+{
+    backupStatistics(this, m_desktop, m_store.accountsPath());
+}
+
+void FrmMain::mnuVwStsClick()
+{
+    showStats();
+}
+
+void FrmMain::showStats()
+{
+    m_stats.load().fill(m_store);
+    m_stats.show();
+}
+
+void FrmMain::mnuplayinClick()
+{
+    m_help.show();
+}
+
+void FrmMain::mnuRankingsClick()
+{
+    m_rankings.show();
+}
+
+void FrmMain::mnuAboutClick()
+{
+    m_about.show();
+}
+
+void FrmMain::activateGameWindow()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+}
+
+// ---- the way out -------------------------------------------------------------------------
+
+void FrmMain::mnuExitClick()
+{
+    exitGame();
+}
+
+// Runs once for every closing of the window, whether the menu or the window system
+// started it.
+void FrmMain::exitGame()
+{
+    m_exiting = true;
+    saveCurrentPlayer();
+    m_about.unload();
+    m_help.unload();
+    m_rankings.unload();
+    m_stats.unload();
+    m_farewell.show();
+    if (!m_closing)
+        close();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    if (!m_exiting)
+        exitGame();
+    event->accept();
+}
+
+} // namespace table

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "cards/card.h"
+#include "runtime/gui/form.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QCloseEvent;
+class QPixmap;
+class QResizeEvent;
+
+namespace Ui {
+class frmMain;
+}
+namespace assets {
+struct Pictures;
+}
+namespace players {
+class PlayerStore;
+}
+namespace runtime {
+class Desktop;
+class RandomSource;
+class Status;
+} // namespace runtime
+namespace windows {
+class FrmAbout;
+class FrmExit;
+class FrmHelp;
+class FrmRankings;
+class FrmStats;
+} // namespace windows
+
+namespace table {
+
+class CardBox;
+class PictureButton;
+
+// The game table: the program's main window, the deal and draw cycle, the player
+// commands and the way out. Its collaborators come in from outside so that tests can
+// answer the name prompt, read the messages and deal known cards.
+class FrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    FrmMain(players::PlayerStore& store, runtime::Desktop& desktop, runtime::RandomSource& random,
+            QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // Start-up: places the window, asks for the player and loads or creates it. Runs
+    // once, before the window is first shown.
+    void formLoad();
+
+    // The client area (below the menu bar) that the window keeps.
+    static constexpr QSize kClientSize{646, 512};
+    // Where start-up puts the window's outer top-left corner.
+    static constexpr QPoint kStartPosition{25, 12};
+
+    const cards::Hand& hand() const noexcept { return m_hand; }
+    const cards::Hand& drawCards() const noexcept { return m_drawCards; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void formResize();
+    QSize heldSize() const;
+
+    void cmdDealClick();
+    void deal();
+    void draw();
+    void evaluateHand(cards::Hand& hand);
+    void chkHoldClick(int index);
+    void pHandClick(int index);
+
+    void mnuNewPlClick();
+    void mnuChanPlClick();
+    void mnuBackupStClick();
+    void mnuExitClick();
+    void mnuVwStsClick();
+    void mnuplayinClick();
+    void mnuRankingsClick();
+    void mnuAboutClick();
+    void showStats();
+    void exitGame();
+
+    QString askName();
+    bool saveCurrentPlayer();
+    void report(const runtime::Status& status);
+    void showCredits();
+    void showPlayerName();
+    void addToCreditsLabel(std::int32_t change);
+    void showDesignPictures();
+    const assets::Pictures& pics() const;
+    const QPixmap& face(const cards::Card& card) const;
+    void activateGameWindow();
+
+    std::unique_ptr<Ui::frmMain> ui;
+    std::array<CardBox*, 5> m_pHand{};
+    std::array<PictureButton*, 5> m_chkHold{};
+
+    players::PlayerStore& m_store;
+    runtime::Desktop& m_desktop;
+    runtime::RandomSource& m_random;
+
+    cards::Hand m_hand{};
+    cards::Hand m_drawCards{};
+    // False only after a failed read of the accounts file left the current player
+    // without a known place in it; nothing is written for such a player.
+    bool m_playerOnFile = false;
+    bool m_exiting = false;
+    bool m_closing = false;
+
+    runtime::Form<windows::FrmAbout> m_about;
+    runtime::Form<windows::FrmHelp> m_help;
+    runtime::Form<windows::FrmRankings> m_rankings;
+    runtime::Form<windows::FrmStats> m_stats;
+    runtime::Form<windows::FrmExit> m_farewell;
+};
+
+} // namespace table

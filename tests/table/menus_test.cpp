@@ -1,0 +1,83 @@
+// The menu commands that open the information windows or copy the accounts file.
+#include "tests/table/table_fixture.h"
+
+#include "windows/frm_about.h"
+#include "windows/frm_help.h"
+#include "windows/frm_rankings.h"
+#include "windows/frm_stats.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace table_testing {
+namespace {
+
+using Menus = TableTest;
+
+template <class W> QList<W*> openWindows()
+{
+    QList<W*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (W* typed = qobject_cast<W*>(w))
+            found << typed;
+    return found;
+}
+
+template <class W> void openTwice(QAction* item)
+{
+    item->trigger();
+    item->trigger();
+    const QList<W*> open = openWindows<W>();
+    ASSERT_EQ(open.size(), 1) << item->objectName().toStdString();
+    EXPECT_TRUE(open.front()->isVisible()) << item->objectName().toStdString();
+}
+
+TEST_F(Menus, EachWindowOpensOnlyOnce)
+{
+    start("Alice");
+    openTwice<windows::FrmHelp>(child<QAction>("Mnuplayin"));
+    openTwice<windows::FrmRankings>(child<QAction>("MnuRankings"));
+    openTwice<windows::FrmAbout>(child<QAction>("mnuAbout"));
+    openTwice<windows::FrmStats>(child<QAction>("mnuVwSts"));
+    // The game goes on while they are open.
+    playHand("2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2});
+    EXPECT_EQ(credits(), "200");
+}
+
+TEST_F(Menus, ViewStatisticsFillsFromTheCurrentPlayer)
+{
+    start("Alice");
+    playHand("2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2});
+    random.deal("AS 4D 7C 9H QS  3D 4S 5D 6D 8D");
+    clickDeal();
+    child<QAction>("mnuVwSts")->trigger();
+    EXPECT_FLOAT_EQ(store->winPct, 100.0f);
+    windows::FrmStats* stats = openWindows<windows::FrmStats>().value(0);
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->findChild<QLabel*>("lblval1")->text(), "195") << "the bet is taken at once";
+    stats->close();
+}
+
+TEST_F(Menus, BackupCopiesTheAccountsFile)
+{
+    start("Alice");
+    playHand("2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2});
+    const std::filesystem::path copy = accountsFolder() / "copy.dat";
+    desktop.saveAnswers.push_back(QString::fromStdString(copy.string()));
+    child<QAction>("mnuBackupSt")->trigger();
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    const std::vector<std::byte> original = accountBytes();
+    std::ifstream in(copy, std::ios::binary);
+    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(chars.size(), original.size());
+    EXPECT_TRUE(std::equal(chars.begin(), chars.end(), original.begin(),
+                           [](char c, std::byte b) { return static_cast<std::byte>(c) == b; }));
+}
+
+} // namespace
+} // namespace table_testing

@@ -1,0 +1,472 @@
+// The play cycle: deal, hold, draw, settlement and what the accounts file holds after.
+#include "tests/table/table_fixture.h"
+
+#include "assets/pictures.h"
+#include "cards/hand_tests.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <random>
+
+#include <ostream>
+
+namespace table_testing {
+namespace {
+
+const assets::Pictures& pics()
+{
+    return assets::pictures();
+}
+
+const QPixmap& faceOf(const cards::Card& c)
+{
+    return pics().ilSuit.at(static_cast<std::size_t>(c.suit)).picture(c.value);
+}
+
+class Play : public TableTest
+{
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        writeAccounts({makeRecord("Bob", 77), makeRecord("Alice", 200)});
+        start("Alice");
+    }
+};
+
+TEST_F(Play, DealTakesTheBetAndShowsTheCards)
+{
+    random.deal("AS KD TH 2C 7H  3S 4S 5S 6S 8S");
+    clickDeal();
+
+    EXPECT_EQ(random.reseeds, 1);
+    EXPECT_EQ(notation(window->hand()), "AS KD TH 2C 7H");
+    EXPECT_EQ(notation(window->drawCards()), "3S 4S 5S 6S 8S");
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(box(i)->isVisible());
+        EXPECT_TRUE(samePicture(box(i)->picture(), faceOf(window->hand()[i])));
+        EXPECT_FALSE(box(i)->isTinted());
+        EXPECT_TRUE(hold(i)->isEnabled());
+        EXPECT_FALSE(hold(i)->isChecked());
+    }
+    EXPECT_EQ(credits(), "195");
+    EXPECT_EQ(store->curPlayer.credits, 195);
+    EXPECT_EQ(recordOnFile(93).credits, 200) << "the deal writes nothing";
+    EXPECT_EQ(tag(), "Hit");
+    EXPECT_TRUE(samePicture(dealButton()->picture(), pics().ilOther.picture(3)));
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().ilCaption.picture(2)));
+    EXPECT_EQ(window->focusWidget(), dealButton());
+}
+
+TEST_F(Play, HeldCardsStayAndTheOthersTakeTheirReplacements)
+{
+    random.deal("AS KD TH 2C 7H  3S 4D 5S 6S 8H");
+    clickDeal();
+    clickCard(0);
+    clickHold(3);
+    EXPECT_EQ(window->focusWidget(), dealButton()) << "Space goes on dealing and drawing";
+    clickDeal();
+
+    const cards::Hand places = hand("AS 4D 5S 2C 8H");
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(samePicture(box(i)->picture(), faceOf(places[i])));
+        EXPECT_FALSE(box(i)->isTinted());
+        EXPECT_FALSE(hold(i)->isChecked());
+        EXPECT_FALSE(hold(i)->isEnabled());
+        EXPECT_TRUE(samePicture(hold(i)->picture(), pics().ilOther.picture(5)));
+    }
+    EXPECT_EQ(notation(window->hand()), "AS 2C 4D 5S 8H") << "sorted by value";
+    EXPECT_EQ(credits(), "195");
+    EXPECT_EQ(tag(), "Deal");
+    EXPECT_TRUE(samePicture(dealButton()->picture(), pics().ilOther.picture(2)));
+    EXPECT_EQ(window->focusWidget(), dealButton());
+    EXPECT_EQ(recordOnFile(93), store->curPlayer);
+}
+
+struct Settlement
+{
+    const char* what;
+    const char* deal; // ten cards
+    std::vector<int> held;
+    cards::HandClass handClass;
+    const char* credits;
+    int status;     // ILCaption picture
+    int leftChart;  // ILchartleft picture
+    int rightChart; // ILchartright picture
+};
+
+void PrintTo(const Settlement& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class Settles : public Play, public ::testing::WithParamInterface<Settlement>
+{
+};
+
+TEST_P(Settles, PaysShowsBooksAndSaves)
+{
+    const Settlement& s = GetParam();
+    // A win before it, so the charts must be put back to plain by this deal.
+    playHand("2S 7D 7C JH KS  3S 4S 5S 6S 8S", {0, 1, 2, 3, 4});
+    ASSERT_EQ(credits(), "200");
+    ASSERT_TRUE(samePicture(label("pchartright")->pixmap(), pics().ilChartRight.picture(2)));
+    const players::PlayerRec before = store->curPlayer;
+
+    random.deal(s.deal);
+    clickDeal();
+    for (int i : s.held)
+        clickCard(i);
+    clickDeal();
+
+    EXPECT_EQ(credits(), s.credits);
+    EXPECT_EQ(QString::number(store->curPlayer.credits), s.credits);
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().ilCaption.picture(s.status)));
+    EXPECT_TRUE(
+        samePicture(label("pchartleft")->pixmap(), pics().ilChartLeft.picture(s.leftChart)));
+    EXPECT_TRUE(
+        samePicture(label("pchartright")->pixmap(), pics().ilChartRight.picture(s.rightChart)));
+    EXPECT_EQ(store->curPlayer.handsPlayed, before.handsPlayed + 1);
+    if (s.handClass == cards::hcNone)
+        EXPECT_EQ(store->curPlayer.handsLost, before.handsLost + 1);
+    else
+        EXPECT_EQ(store->curPlayer.handsWon, before.handsWon + 1);
+    EXPECT_EQ(s.handClass == cards::hcRoyalFlush, store->curPlayer.royalFlushes == 1);
+    EXPECT_EQ(s.handClass == cards::hcRoyalFlush, store->curPlayer.lastRoyalFlush != 0);
+    EXPECT_EQ(recordOnFile(93), store->curPlayer);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, Settles,
+                         ::testing::Values(Settlement{"NaturalRoyalFlush",
+                                                      "TS JS QS KS AS  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      cards::hcRoyalFlush,
+                                                      "3195",
+                                                      12,
+                                                      6,
+                                                      1},
+                                           Settlement{"FourDeuces",
+                                                      "2S 2D 2C 2H 9S  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3},
+                                                      cards::hcFourDeuces,
+                                                      "1195",
+                                                      11,
+                                                      5,
+                                                      1},
+                                           Settlement{"DeucesRoyal",
+                                                      "TH JH 2C KH AH  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      cards::hcDeucesRoyal,
+                                                      "320",
+                                                      10,
+                                                      4,
+                                                      1},
+                                           Settlement{"FiveOfAKindFromTheDraw",
+                                                      "7S 7D 2C 9H KS  3D 4D 5D 7C 2H",
+                                                      {0, 1, 2},
+                                                      cards::hcFiveOfAKind,
+                                                      "275",
+                                                      9,
+                                                      3,
+                                                      1},
+                                           Settlement{"StraightFlush",
+                                                      "4S 5S 6S 7S KD  3D 4D 5D 6D 8S",
+                                                      {0, 1, 2, 3},
+                                                      cards::hcStraightFlush,
+                                                      "245",
+                                                      8,
+                                                      2,
+                                                      1},
+                                           Settlement{"FourOfAKind",
+                                                      "9S 9D 9C 2H KS  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3},
+                                                      cards::hcFourOfAKind,
+                                                      "215",
+                                                      7,
+                                                      1,
+                                                      6},
+                                           Settlement{"FullHouse",
+                                                      "9S 9D 9C KH KS  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      cards::hcFullHouse,
+                                                      "215",
+                                                      6,
+                                                      1,
+                                                      5},
+                                           Settlement{"Flush",
+                                                      "3H 8H JH KH 5C  3D 4D 5D 6D 6H",
+                                                      {0, 1, 2, 3},
+                                                      cards::hcFlush,
+                                                      "210",
+                                                      5,
+                                                      1,
+                                                      4},
+                                           Settlement{"StraightWithDeuces",
+                                                      "2S 2D 5C 6H 7S  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      cards::hcStraight,
+                                                      "205",
+                                                      4,
+                                                      1,
+                                                      3},
+                                           Settlement{"ThreeOfAKind",
+                                                      "2C 7H 7S 9D KC  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      cards::hcThreeOfAKind,
+                                                      "200",
+                                                      3,
+                                                      1,
+                                                      2},
+                                           Settlement{"NoWin",
+                                                      "AS 4D 7C 9H QS  3D 4S 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      cards::hcNone,
+                                                      "195",
+                                                      13,
+                                                      1,
+                                                      1},
+                                           Settlement{"TwoPairsDoNotPay",
+                                                      "AS AD 7C 7H QS  3D 4S 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      cards::hcNone,
+                                                      "195",
+                                                      13,
+                                                      1,
+                                                      1}),
+                         [](const ::testing::TestParamInfo<Settlement>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST_F(Play, HoldTogglesRestoreTheCardExactly)
+{
+    random.deal("QH KD TH 2C 7H  3S 4S 5S 6S 8S");
+    clickDeal();
+    const QImage plain = box(0)->grab().toImage();
+
+    clickCard(0);
+    EXPECT_TRUE(hold(0)->isChecked());
+    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().ilOther.picture(7)));
+    const QImage tinted = box(0)->grab().toImage();
+    EXPECT_NE(tinted, plain);
+    // The not-XOR pen keeps red and green and flips the low six bits of blue, over the
+    // whole box (white card stock turns light yellow).
+    ASSERT_EQ(tinted.size(), plain.size());
+    for (int y = 1; y < plain.height() - 1; ++y)
+        for (int x = 1; x < plain.width() - 1; ++x) {
+            const QRgb p = plain.pixel(x, y);
+            ASSERT_EQ(tinted.pixel(x, y), qRgb(qRed(p), qGreen(p), qBlue(p) ^ 0x3F))
+                << x << "," << y;
+        }
+    clickCard(0);
+    EXPECT_FALSE(hold(0)->isChecked());
+    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().ilOther.picture(5)));
+    EXPECT_EQ(box(0)->grab().toImage(), plain);
+
+    clickHold(0);
+    EXPECT_EQ(box(0)->grab().toImage(), tinted);
+    clickHold(0);
+    EXPECT_EQ(box(0)->grab().toImage(), plain);
+}
+
+TEST_F(Play, DrawClearsEveryHoldAndTint)
+{
+    random.deal("QH KD TH 2C 7H  3S 4S 5S 6S 8S");
+    clickDeal();
+    std::vector<QImage> plain;
+    for (int i = 0; i < 5; ++i) {
+        plain.push_back(box(i)->grab().toImage());
+        if (i % 2)
+            clickHold(i);
+        else
+            clickCard(i);
+        EXPECT_TRUE(box(i)->isTinted());
+    }
+    clickDeal();
+    EXPECT_EQ(notation(window->hand()), "2C 7H TH QH KD");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(box(i)->grab().toImage(), plain[i]) << i;
+        EXPECT_FALSE(hold(i)->isChecked());
+    }
+}
+
+TEST_F(Play, ClicksOutsideTheDrawChangeNothing)
+{
+    // Before the first deal the boxes are hidden and the card backs beneath take the click.
+    const QPoint place = box(2)->geometry().center();
+    QWidget* under = window->centralWidget()->childAt(place);
+    ASSERT_EQ(under, child<QWidget>("imgHeld2"));
+    QTest::mouseClick(under, Qt::LeftButton);
+    clickHold(2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(hold(i)->isChecked());
+
+    // Between a draw and the next deal.
+    playHand("QH KD TH 2C 7H  3S 4S 5S 6S 8S", {});
+    const QImage after = box(1)->grab().toImage();
+    clickCard(1);
+    clickHold(1);
+    EXPECT_FALSE(hold(1)->isChecked());
+    EXPECT_EQ(box(1)->grab().toImage(), after);
+    EXPECT_EQ(tag(), "Deal");
+}
+
+TEST_F(Play, SpaceDealsAndDraws)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    random.deal("2C 7H 7S 9D KC  3D 4D 5D 6D 8D");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(tag(), "Hit");
+    clickCard(0);
+    clickCard(1);
+    clickCard(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(tag(), "Deal");
+    EXPECT_EQ(credits(), "200"); // 2C 7H 7S kept: 3 of a Kind
+}
+
+struct Limit
+{
+    const char* what;
+    std::int16_t startCredits;
+    const char* deal;
+    const char* afterDeal;
+    const char* afterDraw;
+};
+
+void PrintTo(const Limit& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class AtTheLimits : public TableTest, public ::testing::WithParamInterface<Limit>
+{
+};
+
+// The label and the record stop together at the record's 16-bit limits.
+TEST_P(AtTheLimits, LabelAndRecordAgree)
+{
+    const Limit& l = GetParam();
+    writeAccounts({makeRecord("Alice", l.startCredits)});
+    start("Alice");
+    random.deal(l.deal);
+    clickDeal();
+    EXPECT_EQ(credits(), l.afterDeal);
+    EXPECT_EQ(QString::number(store->curPlayer.credits), l.afterDeal);
+    for (int i = 0; i < 5; ++i)
+        clickCard(i);
+    clickDeal();
+    EXPECT_EQ(credits(), l.afterDraw);
+    EXPECT_EQ(QString::number(store->curPlayer.credits), l.afterDraw);
+    EXPECT_EQ(QString::number(recordOnFile(1).credits), l.afterDraw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balances, AtTheLimits,
+    ::testing::Values(
+        Limit{"NoMinimumBalance", 3, "AS 4D 7C 9H QS  3D 4S 5D 6D 8D", "-2", "-2"},
+        Limit{"NegativeBalanceWins", -10, "2C 7H 7S 9D KC  3D 4D 5D 6D 8D", "-15", "-10"},
+        Limit{"BottomOfTheRange", -32765, "AS 4D 7C 9H QS  3D 4S 5D 6D 8D", "-32768", "-32768"},
+        Limit{"TopOfTheRange", 32767, "TS JS QS KS AS  3D 4D 5D 6D 8D", "32762", "32767"}),
+    [](const ::testing::TestParamInfo<Limit>& info) { return std::string(info.param.what); });
+
+TEST_F(Play, ManyHandsKeepTheBooksStraight)
+{
+    std::mt19937 engine(20240611);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::vector<std::string> deck;
+    for (char suit : std::string("SDCH"))
+        for (char rank : std::string("A23456789TJQK"))
+            deck.push_back(std::string{rank, suit});
+    for (int n = 0; n < 300; ++n) {
+        std::shuffle(deck.begin(), deck.end(), engine);
+        std::string ten;
+        for (int i = 0; i < 10; ++i)
+            ten += deck[static_cast<std::size_t>(i)] + ' ';
+        random.deal(ten);
+        clickDeal();
+        for (int i = 0; i < 5; ++i)
+            if (coin(engine))
+                clickCard(i);
+        clickDeal();
+        ASSERT_EQ(credits(), QString::number(store->curPlayer.credits)) << "hand " << n;
+    }
+    const players::PlayerRec rec = recordOnFile(93);
+    EXPECT_EQ(rec, store->curPlayer);
+    EXPECT_EQ(rec.handsPlayed, 300);
+    EXPECT_EQ(rec.handsPlayed, rec.handsWon + rec.handsLost);
+    EXPECT_EQ(rec.handsWon, rec.royalFlushes + rec.fourDeuces + rec.deucesRoyals +
+                                rec.fiveOfAKinds + rec.straightFlushes + rec.fourOfAKinds +
+                                rec.fullHouses + rec.flushes + rec.straights + rec.threeOfAKinds);
+    EXPECT_GT(rec.handsWon, 0);
+    EXPECT_GT(rec.handsLost, 0);
+    EXPECT_EQ(recordOnFile(1).credits, 77) << "Bob's record is never touched";
+}
+
+// A save that fails is reported; the hand stays booked in memory and the next save
+// writes it.
+TEST_F(Play, FailedSaveKeepsTheResultForTheNextSave)
+{
+    const std::vector<std::byte> before = accountBytes();
+    std::filesystem::rename(accountsFile(), accountsFolder() / "away.dat");
+    std::filesystem::create_directory(accountsFile());
+
+    playHand("2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2});
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].title, "Error");
+    EXPECT_EQ(store->curPlayer.handsPlayed, 1);
+    EXPECT_EQ(store->curPlayer.threeOfAKinds, 1);
+
+    std::filesystem::remove(accountsFile());
+    std::filesystem::rename(accountsFolder() / "away.dat", accountsFile());
+    playHand("AS 4D 7C 9H QS  3D 4S 5D 6D 8D", {0, 1, 2, 3, 4});
+    EXPECT_EQ(desktop.messages.size(), 1);
+    const players::PlayerRec rec = recordOnFile(93);
+    EXPECT_EQ(rec.handsPlayed, 2);
+    EXPECT_EQ(rec.threeOfAKinds, 1);
+    EXPECT_EQ(rec.credits, 195);
+}
+
+// What the table shows when the save of a settled hand runs: a win is on show before
+// it, a loss only after it.
+TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
+{
+    struct Seen
+    {
+        QString credits;
+        bool holdAndDraw = false;
+        bool won = false;
+    };
+    const auto settleWithFailingSave = [&](std::string_view ten) {
+        std::filesystem::remove(accountsFile());
+        std::filesystem::create_directory(accountsFile());
+        Seen seen;
+        watched.onMessage = [&] {
+            const QPixmap status = label("ImgCaption")->pixmap();
+            seen.credits = credits();
+            seen.holdAndDraw = samePicture(status, pics().ilCaption.picture(2));
+            seen.won = samePicture(status, pics().ilCaption.picture(3));
+        };
+        playHand(ten, {0, 1, 2, 3, 4});
+        watched.onMessage = nullptr;
+        std::filesystem::remove(accountsFile());
+        return seen;
+    };
+
+    const Seen loss = settleWithFailingSave("AS 4D 7C 9H QS  3D 4S 5D 6D 8D");
+    EXPECT_TRUE(loss.holdAndDraw);
+    EXPECT_EQ(loss.credits, "195");
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().ilCaption.picture(13)));
+
+    const Seen win = settleWithFailingSave("2C 7H 7S 9D KC  3D 4D 5D 6D 8D");
+    EXPECT_TRUE(win.won);
+    EXPECT_EQ(win.credits, "195");
+    EXPECT_EQ(desktop.messages.size(), 2);
+}
+
+} // namespace
+} // namespace table_testing

@@ -1,0 +1,148 @@
+// New Player and Change Player: what they save, whom they make current, what they refuse.
+#include "tests/table/table_fixture.h"
+
+#include <QAction>
+
+namespace table_testing {
+namespace {
+
+class PlayerCommands : public TableTest
+{
+protected:
+    // Alice (current, record 0) and Bob (record 1) on file; Alice has dealt a hand, so
+    // her balance in memory (195) differs from the one on file (250).
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        writeAccounts({makeRecord("Alice", 250), makeRecord("Bob", -15)});
+        start("alice");
+        random.deal("2S 7D 7C JH KS 4S 5D 6C 8H QS");
+        clickDeal();
+        ASSERT_EQ(store->curPlayer.credits, 245);
+        ASSERT_EQ(recordOnFile(1).credits, 250);
+    }
+
+    void choose(const char* item, const QString& answer)
+    {
+        desktop.inputAnswers.push_back(answer);
+        child<QAction>(item)->trigger();
+    }
+};
+
+TEST_F(PlayerCommands, NewPlayerIsCreatedAfterSavingTheCurrentOne)
+{
+    choose("mnuNewPl", "Carol");
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(recordOnFile(1).credits, 245);
+    EXPECT_EQ(store->playerPos, 185);
+    EXPECT_EQ(recordOnFile(185), store->curPlayer);
+    EXPECT_EQ(label("lblpname")->text(), "Carol");
+    EXPECT_EQ(credits(), "200");
+    EXPECT_EQ(tag(), "Hit") << "the hand in progress is left alone";
+}
+
+TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)
+{
+    const players::PlayerRec alice = store->curPlayer;
+    choose("mnuNewPl", " BOB");
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].prompt,
+              "New Player Create Failure!\r\nThe Player Named \" BOB\" Already Exists.");
+    EXPECT_EQ(desktop.messages[0].title, "Error");
+    EXPECT_EQ(store->curPlayer, alice);
+    EXPECT_EQ(store->playerPos, 1);
+    EXPECT_EQ(label("lblpname")->text(), "Alice");
+    EXPECT_EQ(credits(), "245");
+    EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize);
+
+    // Alice's next save lands on her own record and Bob's stays as it was.
+    clickDeal();
+    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+    EXPECT_EQ(recordOnFile(93).credits, -15);
+}
+
+TEST_F(PlayerCommands, NewPlayerCancelChangesNothing)
+{
+    const std::vector<std::byte> before = accountBytes();
+    choose("mnuNewPl", "");
+    EXPECT_EQ(accountBytes(), before);
+    EXPECT_EQ(label("lblpname")->text(), "Alice");
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(PlayerCommands, ChangePlayerSwitchesToAPlayerOnFile)
+{
+    choose("mnuChanPl", "  bob ");
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(recordOnFile(1).credits, 245) << "Alice is saved first";
+    EXPECT_EQ(store->playerPos, 93);
+    EXPECT_EQ(label("lblpname")->text(), "Bob");
+    EXPECT_EQ(credits(), "-15");
+}
+
+TEST_F(PlayerCommands, ChangePlayerRefusesANameNotOnFile)
+{
+    const players::PlayerRec alice = store->curPlayer;
+    choose("mnuChanPl", "Carol ");
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].prompt,
+              "Change Player Failed!\r\nThe Player Named \"Carol \" Doesn't Exist.");
+    EXPECT_EQ(desktop.messages[0].title, "Error");
+    EXPECT_EQ(store->curPlayer, alice);
+    EXPECT_EQ(store->playerPos, 1);
+    EXPECT_EQ(label("lblpname")->text(), "Alice");
+
+    clickDeal();
+    EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize) << "no record appended";
+    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+}
+
+TEST_F(PlayerCommands, ChangePlayerCancelStillSaves)
+{
+    choose("mnuChanPl", "");
+    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+    EXPECT_EQ(recordOnFile(1).credits, 245);
+    EXPECT_EQ(label("lblpname")->text(), "Alice");
+    EXPECT_EQ(store->playerPos, 1);
+}
+
+// A save that fails must not let the command leave that player's unsaved hand behind.
+TEST_F(PlayerCommands, FailedSaveKeepsTheCurrentPlayer)
+{
+    for (const char* item : {"mnuChanPl", "mnuNewPl"}) {
+        SCOPED_TRACE(item);
+        desktop.messages.clear();
+        std::filesystem::remove(accountsFile());
+        std::filesystem::create_directory(accountsFile());
+        choose(item, "Bob");
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_EQ(desktop.messages[0].title, "Error");
+        EXPECT_EQ(label("lblpname")->text(), "Alice");
+        EXPECT_EQ(store->curPlayer.credits, 245);
+        EXPECT_EQ(store->playerPos, 1);
+        std::filesystem::remove(accountsFile());
+        writeAccounts({makeRecord("Alice", 250), makeRecord("Bob", -15)});
+    }
+}
+
+// The bet stays with the player who dealt; the draw books the hand on the new one.
+TEST_F(PlayerCommands, ChangeBetweenDealAndDrawBooksTheHandOnTheNewPlayer)
+{
+    for (int i = 0; i < 5; ++i)
+        clickHold(i); // 2S 7D 7C JH KS: 3 of a Kind, pays 5
+    choose("mnuChanPl", "Bob");
+    EXPECT_EQ(credits(), "-15");
+    clickDeal();
+
+    const players::PlayerRec alice = recordOnFile(1);
+    EXPECT_EQ(alice.credits, 245);
+    EXPECT_EQ(alice.handsPlayed, 0);
+    const players::PlayerRec bob = recordOnFile(93);
+    EXPECT_EQ(bob.credits, -10);
+    EXPECT_EQ(bob.handsPlayed, 1);
+    EXPECT_EQ(bob.threeOfAKinds, 1);
+    EXPECT_EQ(credits(), "-10");
+}
+
+} // namespace
+} // namespace table_testing

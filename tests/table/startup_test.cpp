@@ -1,0 +1,150 @@
+// Start-up: the name prompt, finding or creating the player, and the waiting table.
+#include "tests/table/table_fixture.h"
+
+#include "assets/pictures.h"
+
+#include <QTest>
+
+#include <ostream>
+
+namespace table_testing {
+namespace {
+
+using StartUp = TableTest;
+
+struct StartCase
+{
+    const char* what;
+    std::vector<std::pair<std::string, std::int16_t>> onFile;
+    QString answer;
+    QString shownName;
+    QString shownCredits;
+    std::int32_t playerPos;
+    std::size_t recordsAfter;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class StartUpFinds : public TableTest, public ::testing::WithParamInterface<StartCase>
+{
+};
+
+TEST_P(StartUpFinds, OrCreatesThePlayerNamed)
+{
+    const StartCase& c = GetParam();
+    std::vector<players::PlayerRec> records;
+    for (const auto& [name, credits] : c.onFile)
+        records.push_back(makeRecord(name, credits));
+    if (!records.empty())
+        writeAccounts(records);
+
+    start(c.answer);
+
+    EXPECT_EQ(desktop.inputPrompts, QStringList{"Enter Your Name|Enter Your Name|Default Player"});
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(label("lblpname")->text(), c.shownName);
+    EXPECT_EQ(credits(), c.shownCredits);
+    EXPECT_EQ(store->playerPos, c.playerPos);
+    EXPECT_EQ(accountBytes().size(), c.recordsAfter * players::kRecordSize);
+    EXPECT_EQ(recordOnFile(store->playerPos), store->curPlayer);
+    EXPECT_EQ(store->payTable[1], 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpFinds,
+    ::testing::Values(
+        StartCase{"FirstRun", {}, "Carol", "Carol", "200", 1, 1},
+        StartCase{"NewNameGoesAfterTheLastRecord",
+                  {{"Alice", 310}, {"Bob", 90}},
+                  "Carol",
+                  "Carol",
+                  "200",
+                  185,
+                  3},
+        StartCase{"OtherCaseAndBlanksFindTheStoredName",
+                  {{"Alice", 310}, {"Bob", -15}},
+                  "  bOB  ",
+                  "Bob",
+                  "-15",
+                  93,
+                  2},
+        StartCase{
+            "CancelCreatesDefaultPlayer", {{"Alice", 310}}, "", "Default Player", "200", 93, 2},
+        StartCase{
+            "CancelLoadsDefaultPlayer", {{"Default Player", 42}}, "", "Default Player", "42", 1, 1},
+        StartCase{"BlanksOnlyAreAName", {{"Alice", 310}}, "   ", "", "200", 93, 2}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.what); });
+
+TEST_F(StartUp, CreatedPlayerKeepsTheNameAsTyped)
+{
+    start(" Zoë ");
+    EXPECT_EQ(store->curPlayer.playerName, players::toAnsi(" Zoë ") + std::string(25, ' '));
+    EXPECT_EQ(label("lblpname")->text(), "Zoë");
+}
+
+TEST_F(StartUp, TableWaitsForTheFirstDeal)
+{
+    start("Alice");
+    const assets::Pictures& pics = assets::pictures();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(box(i)->isVisible());
+        EXPECT_TRUE(child<QLabel>(("imgHeld" + std::to_string(i)).c_str())->isVisible());
+        EXPECT_FALSE(hold(i)->isEnabled());
+        EXPECT_FALSE(hold(i)->isChecked());
+        EXPECT_TRUE(samePicture(hold(i)->disabledPicture(), pics.ilOther.picture(6)));
+        EXPECT_TRUE(samePicture(hold(i)->picture(), pics.ilOther.picture(5)));
+    }
+    EXPECT_EQ(tag(), "Deal");
+    EXPECT_TRUE(samePicture(dealButton()->picture(), pics.ilOther.picture(2)));
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics.ilCaption.picture(1)));
+    EXPECT_TRUE(samePicture(label("pchartleft")->pixmap(), pics.ilChartLeft.picture(1)));
+    EXPECT_TRUE(samePicture(label("pchartright")->pixmap(), pics.ilChartRight.picture(1)));
+    EXPECT_EQ(window->focusWidget(), dealButton());
+    EXPECT_EQ(window->pos(), table::FrmMain::kStartPosition);
+}
+
+TEST_F(StartUp, UnreadableAccountsFileIsReportedAndLeftAlone)
+{
+    // A folder where the file should be: it can be neither read nor written.
+    std::filesystem::create_directories(accountsFile() / "keep");
+    start("Alice");
+
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].title, "Error");
+    EXPECT_TRUE(
+        desktop.messages[0].prompt.contains(QString::fromStdString(accountsFile().string())))
+        << desktop.messages[0].prompt.toStdString();
+    EXPECT_EQ(label("lblpname")->text(), "Alice");
+    EXPECT_EQ(credits(), "200");
+
+    // The game goes on; the player has no place on file, so nothing is written and
+    // nothing is reported again.
+    playHand("3S 7D 9C JH KS 4S 5D 6C 8H QS", {});
+    EXPECT_EQ(credits(), "195");
+    EXPECT_EQ(store->curPlayer.credits, 195);
+    EXPECT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(accountsFile() / "keep"));
+}
+
+TEST_F(StartUp, FailedAppendIsReportedAndRetriedByTheNextSave)
+{
+    useAccountsFolder(accountsFolder() / "not-yet");
+    start("Alice");
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].title, "Error");
+    EXPECT_EQ(label("lblpname")->text(), "Alice");
+    EXPECT_EQ(store->playerPos, 1);
+
+    std::filesystem::create_directories(accountsFolder());
+    playHand("3S 7D 9C JH KS 4S 5D 6C 8H QS", {});
+    EXPECT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(accountBytes().size(), players::kRecordSize);
+    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+}
+
+} // namespace
+} // namespace table_testing

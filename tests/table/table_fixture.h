@@ -1,0 +1,127 @@
+#pragma once
+
+#include "cards/card.h"
+#include "players/player_rec.h"
+#include "players/player_store.h"
+#include "runtime/random.h"
+#include "table/card_box.h"
+#include "table/frm_main.h"
+#include "table/picture_button.h"
+#include "tests/support/scripted_desktop.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace table_testing {
+
+// Short card notation: rank A 2-9 T J Q K, suit S D C H ("TH" is the ten of hearts).
+cards::Card card(std::string_view notation);
+cards::Hand hand(std::string_view fiveCards);
+std::string notation(const cards::Hand& hand);
+
+// Hands out random values so that the next shuffle deals exactly the cards given:
+// five for the hand, then five replacements ("AS KD TH 2C 7H  3S 4S 5S 6S 8S").
+class DealingRandom final : public runtime::RandomSource
+{
+public:
+    void deal(std::string_view tenCards);
+    void reseed() override { ++reseeds; }
+    float next() override;
+    int reseeds = 0;
+
+private:
+    std::deque<float> m_values;
+};
+
+bool samePicture(const QPixmap& a, const QPixmap& b);
+
+// Passes everything on to the scripted desktop, and lets a test look at the table at
+// the moment a message box comes up.
+class WatchedDesktop final : public runtime::Desktop
+{
+public:
+    explicit WatchedDesktop(testing_support::ScriptedDesktop& inner) : m_inner(inner) {}
+    std::function<void()> onMessage;
+
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override
+    {
+        return m_inner.inputBox(parent, prompt, title, defaultText);
+    }
+    void messageBox(QWidget* parent, const QString& prompt, const QString& title) override
+    {
+        if (onMessage)
+            onMessage();
+        m_inner.messageBox(parent, prompt, title);
+    }
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName) override
+    {
+        return m_inner.saveFileName(parent, title, fileName);
+    }
+    bool openUrl(const QUrl& url) override { return m_inner.openUrl(url); }
+
+private:
+    testing_support::ScriptedDesktop& m_inner;
+};
+
+// A game window on an accounts folder of its own, with scripted answers and cards.
+class TableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the store on accountsFolder(), answers the name prompt, runs start-up and
+    // shows the window.
+    void start(const QString& answer);
+    void writeAccounts(const std::vector<players::PlayerRec>& records);
+    players::PlayerRec makeRecord(const std::string& name, std::int16_t credits) const;
+    players::PlayerRec recordOnFile(std::int32_t position) const;
+    std::vector<std::byte> accountBytes() const;
+    std::filesystem::path accountsFolder() const { return m_folder; }
+    std::filesystem::path accountsFile() const { return m_folder / "Players.dat"; }
+    void useAccountsFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
+
+    template <class W> W* child(const char* name) const
+    {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    table::CardBox* box(int i) const;
+    table::PictureButton* hold(int i) const;
+    table::PictureButton* dealButton() const { return child<table::PictureButton>("cmdDeal"); }
+    QLabel* label(const char* name) const { return child<QLabel>(name); }
+    QString credits() const { return label("lblCredits")->text(); }
+    QString tag() const;
+
+    void clickDeal();
+    void clickCard(int i);
+    void clickHold(int i);
+    // Deal the ten cards given, hold the positions given, draw.
+    void playHand(std::string_view tenCards, std::initializer_list<int> held);
+
+    QTemporaryDir tempDir;
+    testing_support::ScriptedDesktop desktop;
+    WatchedDesktop watched{desktop};
+    DealingRandom random;
+    std::unique_ptr<players::PlayerStore> store;
+    std::unique_ptr<table::FrmMain> window;
+
+private:
+    std::filesystem::path m_folder;
+};
+
+} // namespace table_testing
