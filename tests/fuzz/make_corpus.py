@@ -84,9 +84,8 @@ def main():
         "class-out-of-range": case(book(15), "Alice", *three),
         "gap-bytes-set": case(book(5), "gap", record("gap", gap=b"\xde\xad")),
     }
+    # Files the fuzzer found are kept beside these.
     OUT.mkdir(exist_ok=True)
-    for old in OUT.iterdir():
-        old.unlink()
     for name, data in cases.items():
         (OUT / name).write_bytes(data)
 
