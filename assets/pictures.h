@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace assets {
@@ -13,40 +14,76 @@ namespace assets {
 class PictureList
 {
 public:
-    PictureList() = default;
-    explicit PictureList(std::vector<QPixmap> pictures) : m_pictures(std::move(pictures)) {}
+    // Makes picture n (1-based) the first time it is asked for.
+    using Maker = std::function<QPixmap(int n)>;
 
-    const QPixmap& picture(int n) const { return m_pictures.at(static_cast<std::size_t>(n - 1)); }
+    PictureList() = default;
+    explicit PictureList(std::vector<QPixmap> pictures)
+        : m_pictures(std::move(pictures)), m_made(m_pictures.size(), true)
+    {
+    }
+    // A list whose pictures are made on first use, so that start-up does not pay for
+    // pictures that a session may never show (most of the 52 card faces).
+    PictureList(int count, Maker make)
+        : m_pictures(static_cast<std::size_t>(count)), m_made(m_pictures.size(), false),
+          m_make(std::move(make))
+    {
+    }
+
+    const QPixmap& picture(int n) const
+    {
+        const auto i = static_cast<std::size_t>(n - 1);
+        if (!m_made.at(i)) {
+            m_pictures[i] = m_make(n);
+            m_made[i] = true;
+        }
+        return m_pictures[i];
+    }
     int count() const { return static_cast<int>(m_pictures.size()); }
 
 private:
-    std::vector<QPixmap> m_pictures;
+    mutable std::vector<QPixmap> m_pictures;
+    mutable std::vector<bool> m_made;
+    Maker m_make;
 };
 
 // Every picture the windows show. Sizes are in logical pixels; the pixmaps are made
 // at the screen's device pixel ratio so they stay sharp on dense screens.
 struct Pictures
 {
-    std::array<PictureList, 4> ilSuit;  // by suit: 0 spades, 1 diamonds, 2 clubs, 3 hearts
-    PictureList ilCaption;              // 13 status lines, 420 x 40
-    PictureList ilChartLeft;            // 6 pay charts, 180 x 100
-    PictureList ilChartRight;           // 6 pay charts, 180 x 100
-    PictureList ilOther;                // 7 button faces and panels
-    QPixmap cardBack;                   // 80 x 108
-    QPixmap background;                 // 800 x 600
-    QIcon windowIcon;                   // 32 x 32
-    QPixmap aboutLogo;                  // 94 x 55
-    QPixmap aboutTitle;                 // 150 x 59
-    QPixmap farewell;                   // 400 x 300
+    std::array<PictureList, 4> ilSuit; // by suit: 0 spades, 1 diamonds, 2 clubs, 3 hearts
+    PictureList ilCaption;             // 13 status lines, 420 x 40
+    PictureList ilChartLeft;           // 6 pay charts, 180 x 100
+    PictureList ilChartRight;          // 6 pay charts, 180 x 100
+    PictureList ilOther;               // 7 button faces and panels
+    QPixmap cardBack;                  // 80 x 108
+    QPixmap background;                // 800 x 600
+    QIcon windowIcon;                  // 32 x 32
+    QPixmap aboutLogo;                 // 94 x 55
+    QPixmap aboutTitle;                // 150 x 59
+    QPixmap farewell;                  // 400 x 300
 };
 
-// Made on first use, at the primary screen's device pixel ratio. Needs a QGuiApplication.
+// Made on first use, at the highest device pixel ratio of the application's screens.
+// Needs a QGuiApplication. The card faces are drawn when first shown.
 const Pictures& pictures();
 
 // Makes a fresh set at the given device pixel ratio (the contact sheet and tests use it).
 Pictures makePictures(qreal devicePixelRatio);
 
+// The same with the card faces taken from the given deck drawing (SVG or gzipped SVG).
+// A deck that is missing or unreadable, or that lacks a card, gives plain drawn faces
+// showing rank and suit, so the game still plays.
+Pictures makePictures(qreal devicePixelRatio, const QString& deckFile);
+
+// The installed deck drawing the card faces come from, looked up in the system's shared
+// data folders; empty when it is not installed.
+QString cardDeckFile();
+
 // The element of the card deck drawing that shows a card: "club_1" ... "spade_king".
 QString cardElementName(int suit, int value);
+
+// Size of every card face, in logical pixels.
+inline constexpr QSize kCardFaceSize{77, 108};
 
 } // namespace assets

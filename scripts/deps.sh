@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
-    gnome-cards-data fonts-liberation fonts-ebgaramond fonts-urw-base35
+    gnome-cards-data fonts-liberation fonts-ebgaramond fonts-urw-base35 zlib1g-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool openbox x11-utils imagemagick strace util-linux python3)

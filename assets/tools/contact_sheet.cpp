@@ -1,0 +1,268 @@
+// Writes one PNG with every picture of every list, each labelled by list and number,
+// and two views of the game window put together from them, to look the pictures over.
+//
+//   contact-sheet [OUTPUT.png] [--ratio R] [--deck FILE]
+//
+// --ratio draws the pictures as for a screen of that device pixel ratio; --deck takes the
+// card faces from another drawing (a missing file shows the plain faces).
+
+#include "assets/pictures.h"
+
+#include <QColor>
+#include <QCommandLineParser>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kSheetWidth = 1480;
+constexpr int kMargin = 24;
+constexpr int kGap = 14;
+constexpr int kLabelHeight = 18;
+
+// Lays pictures out left to right in rows, with a label under each.
+class Sheet
+{
+public:
+    explicit Sheet(QPainter& painter) : m_painter(painter) {}
+
+    void heading(const QString& text)
+    {
+        newRow();
+        m_y += 8;
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(20);
+        font.setBold(true);
+        m_painter.setFont(font);
+        m_painter.setPen(QColor(250, 214, 120));
+        m_painter.drawText(QRect(kMargin, m_y, kSheetWidth - 2 * kMargin, 26),
+                           Qt::AlignLeft | Qt::AlignVCenter, text);
+        m_y += 32;
+    }
+
+    // Places a picture at its logical size; `backing` shows beneath transparent parts.
+    void place(const QPixmap& picture, const QString& label, QColor backing = {})
+    {
+        const QSize size = picture.deviceIndependentSize().toSize();
+        placeDrawn(size, label, [&](const QRect& where) {
+            if (backing.isValid())
+                m_painter.fillRect(where, backing);
+            else
+                checker(where);
+            m_painter.drawPixmap(where, picture);
+        });
+    }
+
+    // Reserves a cell and lets the caller draw into it.
+    template <typename Draw> void placeDrawn(QSize size, const QString& label, Draw draw)
+    {
+        const int cellWidth = std::max(size.width(), 70);
+        if (m_x + cellWidth > kSheetWidth - kMargin)
+            newRow();
+        const QRect where(QPoint(m_x, m_y), size);
+        draw(where);
+        m_painter.setPen(QColor(90, 94, 108));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(where.adjusted(-1, -1, 0, 0));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(12);
+        m_painter.setFont(font);
+        m_painter.setPen(QColor(214, 218, 228));
+        m_painter.drawText(QRect(m_x, m_y + size.height() + 2, cellWidth + kGap, kLabelHeight),
+                           Qt::AlignLeft | Qt::AlignTop, label);
+        m_x += cellWidth + kGap;
+        m_rowHeight = std::max(m_rowHeight, size.height() + kLabelHeight + 8);
+    }
+
+    void newRow()
+    {
+        if (m_x > kMargin)
+            m_y += m_rowHeight;
+        m_x = kMargin;
+        m_rowHeight = 0;
+    }
+
+    int bottom() const { return m_y + m_rowHeight + kMargin; }
+
+private:
+    void checker(const QRect& where)
+    {
+        const int square = 8;
+        for (int y = where.top(); y <= where.bottom(); y += square)
+            for (int x = where.left(); x <= where.right(); x += square) {
+                const bool dark = ((x - where.left()) / square + (y - where.top()) / square) % 2;
+                m_painter.fillRect(QRect(x, y, square, square).intersected(where),
+                                   dark ? QColor(52, 54, 62) : QColor(74, 76, 86));
+            }
+    }
+
+    QPainter& m_painter;
+    int m_x = kMargin;
+    int m_y = kMargin;
+    int m_rowHeight = 0;
+};
+
+// The game window's client area at its twip positions (15 twips to a pixel), as it looks
+// before the first deal or in the middle of a won hand.
+void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pictures, bool won)
+{
+    painter.save();
+    painter.setClipRect(where);
+    painter.translate(where.topLeft());
+    auto twips = [](int left, int top, int width, int height) {
+        return QRectF(left / 15.0, top / 15.0, width / 15.0, height / 15.0);
+    };
+    painter.drawPixmap(twips(-200, 0, 9975, 7695), pictures.background,
+                       QRectF(QPointF(0, 0), pictures.background.size()));
+    const std::array<int, 5> lefts{840, 2520, 4200, 5880, 7560};
+    const std::array<int, 5> backLefts{816, 2499, 4180, 5880, 7521};
+    for (std::size_t i = 0; i < 5; ++i)
+        painter.drawPixmap(twips(backLefts[i], 4800, 1200, 1600), pictures.cardBack,
+                           QRectF(QPointF(0, 0), pictures.cardBack.size()));
+    painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0), pictures.ilCaption.picture(won ? 6 : 1));
+    painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0), pictures.ilChartLeft.picture(1));
+    painter.drawPixmap(QPointF(5880 / 15.0, 2640 / 15.0),
+                       pictures.ilChartRight.picture(won ? 5 : 1));
+    // The Deal button shows the middle of its face; the button cuts the edges off.
+    const QRectF deal = twips(4250, 3000, 1035, 1005);
+    const QPixmap& face = pictures.ilOther.picture(2);
+    const QSizeF faceSize = face.deviceIndependentSize();
+    painter.save();
+    painter.setClipRect(deal);
+    painter.drawPixmap(deal.center() - QPointF(faceSize.width() / 2, faceSize.height() / 2), face);
+    painter.restore();
+
+    // A dealt full house, two of its cards held.
+    const std::array<std::pair<int, int>, 5> hand{{{3, 9}, {0, 9}, {2, 2}, {1, 5}, {3, 5}}};
+    const std::array<bool, 5> held{true, true, false, false, false};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const QRectF box = twips(lefts[i], 4800, 1200, 1650);
+        if (won) {
+            painter.fillRect(box, Qt::white);
+            painter.drawPixmap(box.topLeft() + QPointF(1, 1),
+                               pictures.ilSuit.at(static_cast<std::size_t>(hand[i].first))
+                                   .picture(hand[i].second));
+            painter.setPen(QColor(0, 0, 0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+        const QRectF hold = twips(lefts[i], 6600, 1095, 360);
+        painter.fillRect(hold, QColor(128, 128, 0));
+        const QPixmap& lamp = pictures.ilOther.picture(won && held[i] ? 7 : 5);
+        const QSizeF lampSize = lamp.deviceIndependentSize();
+        painter.drawPixmap(hold.center() - QPointF(lampSize.width() / 2, lampSize.height() / 2),
+                           lamp);
+    }
+    QFont name(QStringLiteral("URW Gothic"));
+    name.setPixelSize(21);
+    name.setBold(true);
+    painter.setFont(name);
+    painter.setPen(QColor(255, 224, 192));
+    painter.drawText(twips(2520, 7140, 4815, 615), Qt::AlignHCenter | Qt::AlignTop,
+                     QStringLiteral("Default Player"));
+    name.setPixelSize(19);
+    painter.setFont(name);
+    painter.drawText(twips(8520, 7200, 1050, 375), Qt::AlignRight | Qt::AlignTop,
+                     won ? QStringLiteral("210") : QStringLiteral("200"));
+    painter.restore();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes a contact sheet of every picture."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG to write."));
+    const QCommandLineOption ratio(QStringLiteral("ratio"),
+                                   QStringLiteral("Device pixel ratio to draw at."),
+                                   QStringLiteral("R"), QStringLiteral("1"));
+    const QCommandLineOption deck(QStringLiteral("deck"),
+                                  QStringLiteral("Card deck drawing to take the faces from."),
+                                  QStringLiteral("FILE"));
+    parser.addOption(ratio);
+    parser.addOption(deck);
+    parser.process(app);
+    const QString output =
+        parser.positionalArguments().value(0, QStringLiteral("contact-sheet.png"));
+    bool ok = false;
+    const qreal dpr = parser.value(ratio).toDouble(&ok);
+    if (!ok || dpr < 0.5 || dpr > 4) {
+        QTextStream(stderr) << "contact-sheet: --ratio must be a number from 0.5 to 4\n";
+        return 2;
+    }
+    const assets::Pictures pictures = parser.isSet(deck)
+                                          ? assets::makePictures(dpr, parser.value(deck))
+                                          : assets::makePictures(dpr);
+
+    QImage sheetImage(QSize(kSheetWidth, 4200) * dpr, QImage::Format_ARGB32_Premultiplied);
+    sheetImage.setDevicePixelRatio(dpr);
+    sheetImage.fill(QColor(34, 36, 42));
+    QPainter painter(&sheetImage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Sheet sheet(painter);
+
+    const std::array<const char*, 4> suitNames{"spades", "diamonds", "clubs", "hearts"};
+    for (int suit = 0; suit < 4; ++suit) {
+        sheet.heading(QStringLiteral("ILSuit(%1): %2")
+                          .arg(suit)
+                          .arg(QLatin1String(suitNames[static_cast<std::size_t>(suit)])));
+        const auto& list = pictures.ilSuit.at(static_cast<std::size_t>(suit));
+        for (int n = 1; n <= list.count(); ++n)
+            sheet.place(list.picture(n), QStringLiteral("ILSuit(%1) %2").arg(suit).arg(n));
+    }
+    // The status lines are shown on the colour of the board they stand on in the game.
+    sheet.heading(QStringLiteral("ILCaption (on the colour of the board beneath them)"));
+    for (int n = 1; n <= pictures.ilCaption.count(); ++n)
+        sheet.place(pictures.ilCaption.picture(n), QStringLiteral("ILCaption %1").arg(n),
+                    QColor(232, 218, 184));
+    sheet.heading(QStringLiteral("ILchartleft"));
+    for (int n = 1; n <= pictures.ilChartLeft.count(); ++n)
+        sheet.place(pictures.ilChartLeft.picture(n), QStringLiteral("ILchartleft %1").arg(n));
+    sheet.heading(QStringLiteral("ILchartright"));
+    for (int n = 1; n <= pictures.ilChartRight.count(); ++n)
+        sheet.place(pictures.ilChartRight.picture(n), QStringLiteral("ILchartright %1").arg(n));
+    sheet.heading(QStringLiteral("ILother"));
+    for (int n = 1; n <= pictures.ilOther.count(); ++n)
+        sheet.place(pictures.ilOther.picture(n), QStringLiteral("ILother %1").arg(n));
+    sheet.heading(QStringLiteral("Card back, window icon, About window"));
+    sheet.place(pictures.cardBack, QStringLiteral("card back"));
+    for (int side : {256, 64, 32, 16})
+        sheet.place(pictures.windowIcon.pixmap(QSize(side, side), dpr),
+                    QStringLiteral("icon %1").arg(side));
+    sheet.place(pictures.aboutLogo, QStringLiteral("About logo"), Qt::black);
+    sheet.place(pictures.aboutTitle, QStringLiteral("About title"), Qt::black);
+    sheet.heading(QStringLiteral("Farewell, background, and the game window put together"));
+    sheet.place(pictures.farewell, QStringLiteral("farewell"));
+    sheet.place(pictures.background, QStringLiteral("background"));
+    sheet.newRow();
+    for (bool won : {false, true})
+        sheet.placeDrawn(QSize(646, 512),
+                         won ? QStringLiteral("window: a won hand")
+                             : QStringLiteral("window: before the first deal"),
+                         [&](const QRect& where) { drawTable(painter, where, pictures, won); });
+    painter.end();
+
+    const QImage cropped =
+        sheetImage.copy(0, 0, sheetImage.width(), qCeil(std::min(sheet.bottom(), 4200) * dpr));
+    if (!cropped.save(output, "PNG")) {
+        QTextStream(stderr) << "contact-sheet: cannot write " << output << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "wrote " << output << "\n";
+    return 0;
+}

@@ -1,0 +1,151 @@
+// What the pictures cost. Start-up makes the set and draws what the first view of the
+// game window shows; the other pictures of the lists are drawn when first shown. Each
+// painter is measured on its own too, as are the card faces of a deal (the first deal
+// also reads the deck drawing). Start-up should stay well under 100 ms.
+
+#include "assets/card_deck.h"
+#include "assets/painters.h"
+#include "assets/pictures.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+qreal ratioOf(const benchmark::State& state)
+{
+    return static_cast<qreal>(state.range(0));
+}
+
+void BM_StartUp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const assets::Pictures pictures = assets::makePictures(ratioOf(state));
+        benchmark::DoNotOptimize(pictures.ilCaption.picture(1));
+        benchmark::DoNotOptimize(pictures.ilChartLeft.picture(1));
+        benchmark::DoNotOptimize(pictures.ilChartRight.picture(1));
+        for (int n : {2, 5, 6})
+            benchmark::DoNotOptimize(pictures.ilOther.picture(n));
+        benchmark::DoNotOptimize(pictures.windowIcon.pixmap(QSize(32, 32), ratioOf(state)));
+    }
+}
+BENCHMARK(BM_StartUp)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Every picture of every list, the 52 card faces included.
+void BM_EveryPicture(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const assets::Pictures pictures = assets::makePictures(ratioOf(state));
+        for (const assets::PictureList* list :
+             {&pictures.ilSuit[0], &pictures.ilSuit[1], &pictures.ilSuit[2], &pictures.ilSuit[3],
+              &pictures.ilCaption, &pictures.ilChartLeft, &pictures.ilChartRight,
+              &pictures.ilOther})
+            for (int n = 1; n <= list->count(); ++n)
+                benchmark::DoNotOptimize(list->picture(n));
+        benchmark::DoNotOptimize(pictures.windowIcon.pixmap(QSize(32, 32), ratioOf(state)));
+    }
+}
+BENCHMARK(BM_EveryPicture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+template <typename Paint> void painter(benchmark::State& state, Paint paint)
+{
+    for (auto _ : state) {
+        auto made = paint(ratioOf(state));
+        benchmark::DoNotOptimize(made);
+    }
+}
+
+using namespace assets::painters;
+BENCHMARK_CAPTURE(painter, statusLines,
+                  [](qreal r) {
+                      std::vector<QPixmap> made;
+                      for (int n = 1; n <= 13; ++n)
+                          made.push_back(statusLine(n, r));
+                      return made;
+                  })
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(painter, payCharts,
+                  [](qreal r) {
+                      std::vector<QPixmap> made;
+                      for (const auto* rows : {&leftChartRows(), &rightChartRows()})
+                          for (int n = 1; n <= 6; ++n)
+                              made.push_back(payChart(*rows, chartMarkedRow(n), r));
+                      return made;
+                  })
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(painter, otherPictures,
+                  [](qreal r) {
+                      std::vector<QPixmap> made;
+                      for (int n = 1; n <= 7; ++n)
+                          made.push_back(otherPicture(n, r));
+                      return made;
+                  })
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(painter, cardBack, [](qreal r) { return cardBack(r); })
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(painter, windowIcon,
+                  [](qreal r) { return windowIcon().pixmap(QSize(32, 32), r); })
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(painter, background, [](qreal r) { return background(r); })
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(painter, aboutPictures,
+                  [](qreal r) { return std::make_pair(aboutLogo(r), aboutTitle(r)); })
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(painter, farewell, [](qreal r) { return farewell(r, cardBack(r)); })
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The first deal of a session: the deck drawing is read, then five faces drawn.
+void BM_FirstDealFaces(benchmark::State& state)
+{
+    const QString file = assets::cardDeckFile();
+    for (auto _ : state) {
+        assets::CardDeck deck(file);
+        for (auto [suit, value] : {std::pair{3, 13}, {0, 12}, {2, 11}, {1, 10}, {0, 2}})
+            benchmark::DoNotOptimize(deck.face(suit, value, ratioOf(state)));
+    }
+}
+BENCHMARK(BM_FirstDealFaces)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A later deal: the deck is read, five faces drawn (those not drawn before).
+void BM_LaterDealFaces(benchmark::State& state)
+{
+    assets::CardDeck deck(assets::cardDeckFile());
+    deck.usable();
+    for (auto _ : state)
+        for (auto [suit, value] : {std::pair{3, 13}, {0, 12}, {2, 11}, {1, 10}, {0, 2}})
+            benchmark::DoNotOptimize(deck.face(suit, value, ratioOf(state)));
+}
+BENCHMARK(BM_LaterDealFaces)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
