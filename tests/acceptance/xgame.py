@@ -213,27 +213,28 @@ class Game:
 
     # windows
 
-    def find_window(self, title):
-        r = xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False)
-        ids = r.stdout.split() if r else []
-        return ids[0] if ids else None
-
     def wait_window(self, title, deadline=DEADLINE):
         """Waits until a window of this title is on screen; title may be a pattern."""
-        r = xdotool("search", "--sync", "--onlyvisible", "--name", f"^({title})$",
-                    timeout=deadline, check=False)
-        if r is None or not r.stdout.split():
-            state = "running" if self.alive() else f"ended with {self.proc.returncode}"
-            fail(f"no window {title!r} within {deadline:.0f} s (game {state})")
-        wid = r.stdout.split()[0]
-        name = xdotool("getwindowname", wid, check=False)
-        return wid, (name.stdout.strip() if name else "")
+        end = time.monotonic() + deadline
+        # A search that meets a window being destroyed ends with an X error and no
+        # answer; it is simply asked again.
+        while (left := end - time.monotonic()) > 0:
+            r = xdotool("search", "--sync", "--onlyvisible", "--name", f"^({title})$",
+                        timeout=left, check=False)
+            if r is None:
+                break
+            for wid in r.stdout.split():
+                name = xdotool("getwindowname", wid, check=False)
+                if name and name.returncode == 0:
+                    return wid, name.stdout.strip()
+        state = "running" if self.alive() else f"ended with {self.proc.returncode}"
+        fail(f"no window {title!r} within {deadline:.0f} s (game {state})")
 
     def wait_gone(self, wid, deadline=DEADLINE):
         end = time.monotonic() + deadline
         while time.monotonic() < end:
             r = xdotool("search", "--onlyvisible", "--name", ".*", check=False)
-            if r is None or wid not in r.stdout.split():
+            if r is not None and not r.stderr.strip() and wid not in r.stdout.split():
                 return
             time.sleep(0.02)
         fail(f"window {wid} still open after {deadline:.0f} s")
