@@ -23,18 +23,20 @@ int usableCount(int n, std::size_t arraySize)
     return std::clamp(n, 0, fits);
 }
 
-// floor(remaining * r + 1), worked out in float as the deal has always done it. Float
-// rounding can carry r just below 1 up to remaining + 1 (at remaining 1 and 2), and a
-// value outside [0, 1) from a faulty source would go further: keep the position on a
-// card that is still in the pool.
+// floor(remaining * r + 1) with nothing rounded before the floor: rounding the product
+// or the sum to float would carry a value just below a card boundary onto the next
+// card. The product of two floats has at most 48 significant bits, so a double holds
+// it exactly, and adding 1 cannot round it across a whole number. The clamp only
+// guards against a faulty source giving a value outside [0, 1): keep the position on
+// a card that is still in the pool.
 int drawPosition(int remaining, float r)
 {
-    const float scaled = static_cast<float>(remaining) * r;
-    const float position = std::floor(scaled + 1.0f);
-    if (!(position >= 1.0f)) {
+    const double position = std::floor(
+        static_cast<double>(static_cast<float>(remaining)) * static_cast<double>(r) + 1.0);
+    if (!(position >= 1.0)) {
         return 1;
     }
-    if (position > static_cast<float>(remaining)) {
+    if (position > static_cast<double>(remaining)) {
         return remaining;
     }
     return static_cast<int>(position);

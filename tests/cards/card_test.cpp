@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -64,16 +66,67 @@ TEST(Shuffle, DrawIsThePosThSmallestCardLeft)
     EXPECT_EQ(deck[5], kUntouched);
 }
 
-TEST(Shuffle, PositionIsWorkedOutInSinglePrecision)
+TEST(Shuffle, NothingIsRoundedBeforeTheFloor)
 {
-    // Just below 32/52 the product 52 * r rounds up to 32 in float, so the draw takes the
-    // 33rd card; the same sum in double would take the 32nd.
+    // Just below 32/52, 52 * r + 1 is a hair under 33: the draw takes the 32nd card.
+    // Worked out in float, the sum rounds up to 33 and would take the 33rd.
     const float r = std::nextafter(32.0f / 52.0f, 0.0f);
-    ASSERT_EQ(std::floor(52.0 * r + 1.0), 32.0);
+    ASSERT_EQ(52.0f * r + 1.0f, 33.0f) << "the case only shows the fault if float rounds up";
     runtime::ScriptedRandom random({r});
     auto deck = markedDeck();
     cards::shuffle(1, deck, random);
-    EXPECT_EQ(deck[1], 33);
+    EXPECT_EQ(deck[1], 32);
+}
+
+// floor(remaining * r) + 1 in whole numbers, independent of floating-point rounding:
+// r = mantissa * 2^(exponent - 24) with a 24-bit mantissa.
+int exactPosition(int remaining, float r)
+{
+    int exponent = 0;
+    const float fraction = std::frexp(r, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+    const int shift = 24 - exponent; // r < 1, so at least 24
+    const std::uint64_t product = static_cast<std::uint64_t>(remaining) * mantissa;
+    return static_cast<int>(shift >= 64 ? 0 : product >> shift) + 1;
+}
+
+TEST(Shuffle, EveryCardBoundaryFallsWhereExactArithmeticPutsIt)
+{
+    // For each count of cards left, the values of r around every boundary k / remaining
+    // between two positions: the floats nearest to it, and the generator's own 24-bit
+    // steps nearest to it. Draws of 0 first take the smallest cards, so the pool left
+    // is 53 - remaining .. 52 and the card dealt tells the position. The position only
+    // grows with r, so agreeing on both sides of every boundary means agreeing on all
+    // 2^24 values the clock generator can give, for every count.
+    std::vector<float> values;
+    int checked = 0;
+    for (int remaining = 1; remaining <= 52; ++remaining) {
+        values = {0.0f, std::numeric_limits<float>::denorm_min(), kJustBelowOne};
+        for (int k = 1; k < remaining; ++k) {
+            float near = static_cast<float>(static_cast<double>(k) / remaining);
+            for (int step = 0; step < 3; ++step)
+                near = std::nextafter(near, 0.0f);
+            for (int step = 0; step < 5; ++step) {
+                values.push_back(near);
+                near = std::nextafter(near, 1.0f);
+            }
+            const std::int64_t m = (std::int64_t{k} << 24) / remaining;
+            for (std::int64_t grid = m - 1; grid <= m + 2; ++grid)
+                values.push_back(std::ldexp(static_cast<float>(grid), -24));
+        }
+        const int before = 52 - remaining;
+        for (const float r : values) {
+            std::vector<float> script(static_cast<std::size_t>(before), 0.0f);
+            script.push_back(r);
+            runtime::ScriptedRandom random(script);
+            auto deck = markedDeck();
+            cards::shuffle(static_cast<std::int16_t>(before + 1), deck, random);
+            ASSERT_EQ(deck[before + 1], before + exactPosition(remaining, r))
+                << "remaining " << remaining << ", r " << std::hexfloat << r;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 52 * 3);
 }
 
 TEST(Shuffle, OutOfRangeValuesStayInsideThePool)

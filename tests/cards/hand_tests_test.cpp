@@ -99,6 +99,23 @@ TEST(HandTests, AnswerEachCaseAsTheRulesSay)
     }
 }
 
+TEST(HandTests, FullHouseSortsItsOwnCopyOfAnUnsortedHand)
+{
+    // The only test that puts its copy in order itself: a hand in dealt order gets the
+    // answer its sorted form gets, and the caller's cards stay where they were.
+    const Case cases[] = {
+        {"KS 5D KH 5S KC", "1"}, {"9H 2C 5S 9C 5D", "1"}, {"7H 2C 7S 2D 7D", "1"},
+        {"KS 7D 7C 7H 7S", "0"}, {"9H KD 5S KH 5C", "0"}, {"2C KD 7H 5S 7D", "0"},
+    };
+    for (const Case& c : cases) {
+        const cards::Hand dealt = cards_testing::parseHand(c.hand);
+        const cards::Hand copy = dealt;
+        EXPECT_EQ(cards::isFullHouse(dealt), c.answers[0] - '0') << c.hand;
+        EXPECT_EQ(cards::isFullHouse(dealt), cards::isFullHouse(sortedHand(c.hand))) << c.hand;
+        EXPECT_EQ(dealt, copy) << c.hand;
+    }
+}
+
 TEST(ClassifyHand, FirstTestInRankingOrderThatAnswersDecides)
 {
     struct Expected
