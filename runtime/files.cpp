@@ -65,6 +65,27 @@ int openRetrying(const char* path, int flags, mode_t mode = 0)
     return fd;
 }
 
+// Reads until size bytes are in or the file ends, whichever comes first; got tells how
+// many came. A read may answer with less than was asked for, or be interrupted by a
+// signal before it read anything: both are carried on. Answers 0 or the errno of the
+// failing read.
+int readFully(int fd, std::byte* data, std::size_t size, std::size_t& got)
+{
+    got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 // Reads until end of file. Answers 0 or the errno of the failing read.
 int readAll(int fd, std::vector<std::byte>& out)
 {
@@ -80,15 +101,12 @@ int readAll(int fd, std::vector<std::byte>& out)
     for (;;) {
         if (used == out.size())
             out.resize(out.size() + kBlockSize);
-        const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            break;
-        used += static_cast<std::size_t>(n);
+        std::size_t got = 0;
+        if (const int error = readFully(fd, out.data() + used, out.size() - used, got))
+            return error;
+        used += got;
+        if (used < out.size())
+            break; // the file ended before the buffer was full
     }
     out.resize(used);
     return 0;
@@ -119,6 +137,17 @@ int syncRetrying(int fd)
     int rc;
     do {
         rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : errno;
+}
+
+// Cuts the file back through its descriptor while that is open, else (after a failed
+// close has given the descriptor up) through its path. Answers 0 or the errno.
+int truncateRetrying(int fd, const std::filesystem::path& path, off_t size)
+{
+    int rc;
+    do {
+        rc = fd >= 0 ? ::ftruncate(fd, size) : ::truncate(path.c_str(), size);
     } while (rc != 0 && errno == EINTR);
     return rc == 0 ? 0 : errno;
 }
@@ -174,20 +203,10 @@ Status readBlocks(const std::filesystem::path& path, std::size_t blockSize,
 
     std::vector<std::byte> block(blockSize);
     for (;;) {
-        // A read may answer with less than was asked for; fill the block before
-        // handing it on, so that only the last one is short.
+        // Every block is filled before it is handed on, so that only the last is short.
         std::size_t used = 0;
-        while (used < blockSize) {
-            const ssize_t n = ::read(file.get(), block.data() + used, blockSize - used);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return failure("Cannot read", path);
-            }
-            if (n == 0)
-                break;
-            used += static_cast<std::size_t>(n);
-        }
+        if (const int error = readFully(file.get(), block.data(), blockSize, used))
+            return failure("Cannot read", path, error);
         if (used > 0 && !consume(std::span<const std::byte>(block.data(), used)))
             return {};
         if (used < blockSize)
@@ -215,17 +234,26 @@ Status writeAt(const std::filesystem::path& path, std::int64_t position,
         return failure("Cannot examine", path);
     const off_t oldSize = st.st_size;
 
-    if (const int error = writeAllAt(file.get(), bytes.data(), bytes.size(), offset)) {
-        // A write that failed half-way past the old end (a full disk) must not leave a
-        // fragment of a record behind: give the file back its old length.
-        if (S_ISREG(st.st_mode) && offset + static_cast<off_t>(bytes.size()) > oldSize)
-            (void)::ftruncate(file.get(), oldSize);
-        return failure("Cannot write", path, error);
-    }
+    // A write past the old end that fails at any step, half-way on a full disk or at
+    // the flush or the close after it, must not leave a fragment of a record behind:
+    // the file gets its old length back. A write inside the file has nothing to undo.
+    const bool extends = S_ISREG(st.st_mode) && offset + static_cast<off_t>(bytes.size()) > oldSize;
+    const auto undo = [&](const char* what, int error) {
+        std::string message = describe(what, path, error);
+        if (extends) {
+            if (const int cut = truncateRetrying(file.get(), path, oldSize))
+                message += "; nor can it be given back its old length of " +
+                           std::to_string(oldSize) + " bytes: " + std::strerror(cut);
+        }
+        return Status::failure(std::move(message));
+    };
+
+    if (const int error = writeAllAt(file.get(), bytes.data(), bytes.size(), offset))
+        return undo("Cannot write", error);
     if (const int error = syncRetrying(file.get()))
-        return failure("Cannot flush", path, error);
+        return undo("Cannot flush", error);
     if (const int error = file.closeChecked())
-        return failure("Cannot close", path, error);
+        return undo("Cannot close", error);
     return {};
 }
 
@@ -270,18 +298,16 @@ Status copyFile(const std::filesystem::path& from, const std::filesystem::path& 
     std::vector<std::byte> block(kBlockSize);
     off_t written = 0;
     for (;;) {
-        const ssize_t n = ::read(source.get(), block.data(), block.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return abandon(failure("Cannot read", from));
+        std::size_t got = 0;
+        if (const int error = readFully(source.get(), block.data(), block.size(), got))
+            return abandon(failure("Cannot read", from, error));
+        if (got > 0) {
+            if (const int error = writeAllAt(temp.get(), block.data(), got, written))
+                return abandon(failure("Cannot write", to, error));
+            written += static_cast<off_t>(got);
         }
-        if (n == 0)
+        if (got < block.size())
             break;
-        if (const int error =
-                writeAllAt(temp.get(), block.data(), static_cast<std::size_t>(n), written))
-            return abandon(failure("Cannot write", to, error));
-        written += n;
     }
     // mkstemp makes the file private; the copy gets the source's permissions instead.
     if (::fchmod(temp.get(), st.st_mode & 07777) != 0)

@@ -176,6 +176,17 @@ TEST(WriteAt, AWriteCutShortLeavesTheFileAsItWas)
         EXPECT_FALSE(runtime::writeAt(file, 101, patternBytes(50)).ok());
     }
     EXPECT_EQ(readBytes(file), before);
+
+    // Begun inside the file or past a gap after it: the old length comes back too.
+    for (const std::int64_t position : {std::int64_t{81}, std::int64_t{111}}) {
+        {
+            test_files::FileSizeLimit limit(120);
+            const runtime::Status status = runtime::writeAt(file, position, patternBytes(50));
+            EXPECT_FALSE(status.ok()) << position;
+            EXPECT_EQ(status.message().find("old length"), std::string::npos) << status.message();
+        }
+        EXPECT_EQ(fs::file_size(file), 100u) << position;
+    }
 }
 
 TEST(CopyFile, CopiesWholeAndReplacesTheDestination)

@@ -1,0 +1,214 @@
+#include "runtime/files.h"
+
+#include "file_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+// The linker sends every call of these functions from this program (the runtime library
+// included) to the __wrap_ versions below; __real_ reaches the system's own.
+extern "C" {
+int __real_fsync(int fd);
+int __real_close(int fd);
+int __real_ftruncate(int fd, off_t length);
+int __real_truncate(const char* path, off_t length);
+}
+
+namespace {
+
+// The errno each call fails with while a test asks for it; 0 lets it through.
+struct Faults
+{
+    int fsync = 0;
+    int close = 0;
+    int ftruncate = 0;
+    int truncate = 0;
+    int cuts = 0; // calls of ftruncate and truncate, failed or not
+};
+
+Faults faults;
+
+// Sets the faults for one call of the code under test and clears them after it.
+class Inject
+{
+public:
+    explicit Inject(const Faults& wanted) { faults = wanted; }
+    Inject(const Inject&) = delete;
+    Inject& operator=(const Inject&) = delete;
+    ~Inject() { faults = Faults{}; }
+};
+
+} // namespace
+
+extern "C" int __wrap_fsync(int fd)
+{
+    if (faults.fsync != 0) {
+        errno = faults.fsync;
+        return -1;
+    }
+    return __real_fsync(fd);
+}
+
+// Linux gives the descriptor up even when close reports an error.
+extern "C" int __wrap_close(int fd)
+{
+    const int rc = __real_close(fd);
+    if (faults.close != 0) {
+        errno = faults.close;
+        return -1;
+    }
+    return rc;
+}
+
+extern "C" int __wrap_ftruncate(int fd, off_t length)
+{
+    ++faults.cuts;
+    if (faults.ftruncate != 0) {
+        errno = faults.ftruncate;
+        return -1;
+    }
+    return __real_ftruncate(fd, length);
+}
+
+extern "C" int __wrap_truncate(const char* path, off_t length)
+{
+    ++faults.cuts;
+    if (faults.truncate != 0) {
+        errno = faults.truncate;
+        return -1;
+    }
+    return __real_truncate(path, length);
+}
+
+namespace {
+
+using test_files::Bytes;
+using test_files::bytesOf;
+using test_files::readBytes;
+using test_files::TempFolder;
+using test_files::writeBytes;
+
+bool mentions(const std::string& message, const std::string& part)
+{
+    return message.find(part) != std::string::npos;
+}
+
+TEST(WriteAtFaults, AnyFailureAfterAWritePastTheEndGivesTheFileItsOldLength)
+{
+    struct Case
+    {
+        const char* what;
+        Faults faults;
+        std::int64_t position; // the file holds 10 bytes
+        const char* reported;
+        const char* after;
+    };
+    // Only what lay past the old end goes: bytes written over inside the file stay
+    // written, as they do when a write inside it fails at the flush.
+    const Case cases[] = {
+        {"flush fails after an append", {.fsync = EIO}, 11, "Cannot flush", "0123456789"},
+        {"close fails after an append", {.close = EIO}, 11, "Cannot close", "0123456789"},
+        {"flush fails after a write across the end",
+         {.fsync = ENOSPC},
+         7,
+         "Cannot flush",
+         "012345a re"},
+        {"close fails after a write past a gap",
+         {.close = EDQUOT},
+         40,
+         "Cannot close",
+         "0123456789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const auto file = dir / "f";
+        writeBytes(file, bytesOf("0123456789"));
+        runtime::Status status;
+        int cuts = 0;
+        {
+            Inject inject(c.faults);
+            status = runtime::writeAt(file, c.position, bytesOf("a record"));
+            cuts = faults.cuts;
+        }
+        ASSERT_FALSE(status.ok());
+        EXPECT_TRUE(mentions(status.message(), c.reported)) << status.message();
+        EXPECT_TRUE(mentions(status.message(), file.string())) << status.message();
+        EXPECT_FALSE(mentions(status.message(), "old length")) << status.message();
+        EXPECT_EQ(cuts, 1);
+        EXPECT_EQ(readBytes(file), bytesOf(c.after));
+    }
+}
+
+TEST(WriteAtFaults, AFailureInsideTheFileCutsNothing)
+{
+    for (const Faults& f : {Faults{.fsync = EIO}, Faults{.close = EIO}}) {
+        TempFolder dir;
+        const auto file = dir / "f";
+        writeBytes(file, bytesOf("0123456789"));
+        runtime::Status status;
+        int cuts = 0;
+        {
+            Inject inject(f);
+            status = runtime::writeAt(file, 3, bytesOf("abc"));
+            cuts = faults.cuts;
+        }
+        EXPECT_FALSE(status.ok());
+        EXPECT_EQ(cuts, 0);
+        // What was written stays: the flush or close failed, not the write.
+        EXPECT_EQ(readBytes(file), bytesOf("01abc56789"));
+    }
+}
+
+TEST(WriteAtFaults, AFileThatCannotBeCutBackIsReportedAsSuch)
+{
+    struct Case
+    {
+        const char* what;
+        Faults faults;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"flush, then the cut through the descriptor",
+         {.fsync = EIO, .ftruncate = EPERM},
+         "Cannot flush"},
+        {"close, then the cut through the path", {.close = EIO, .truncate = EROFS}, "Cannot close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const auto file = dir / "f";
+        writeBytes(file, bytesOf("0123456789"));
+        runtime::Status status;
+        {
+            Inject inject(c.faults);
+            status = runtime::writeAt(file, 11, bytesOf("a record"));
+        }
+        ASSERT_FALSE(status.ok());
+        EXPECT_TRUE(mentions(status.message(), c.reported)) << status.message();
+        EXPECT_TRUE(mentions(status.message(), "old length of 10 bytes")) << status.message();
+    }
+}
+
+TEST(WriteAtFaults, AWriteCutShortThatCannotBeUndoneSaysSo)
+{
+    TempFolder dir;
+    const auto file = dir / "f";
+    writeBytes(file, bytesOf("0123456789"));
+    runtime::Status status;
+    {
+        test_files::FileSizeLimit limit(14); // room for 4 of the 8 bytes
+        Inject inject({.ftruncate = EIO});
+        status = runtime::writeAt(file, 11, bytesOf("a record"));
+    }
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(mentions(status.message(), "Cannot write")) << status.message();
+    EXPECT_TRUE(mentions(status.message(), "old length of 10 bytes")) << status.message();
+}
+
+} // namespace
