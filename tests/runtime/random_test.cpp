@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -53,6 +57,59 @@ TEST(ClockRandom, ValuesAreWholeMultiplesOfTwoToTheMinus24BelowOne)
     }
     // A generator stuck in one half of the range would move the mean far from 1/2.
     EXPECT_NEAR(sum / kDraws, 0.5, 0.01);
+}
+
+TEST(ClockRandom, AFailingEntropySourceNeverStopsADeal)
+{
+    // std::random_device throws when the system cannot open or read its source; the
+    // clock and the generator's own state must still give every reseed its own start.
+    struct Case
+    {
+        const char* what;
+        std::function<std::uint32_t()> entropy;
+    };
+    int calls = 0;
+    const Case cases[] = {
+        {"always fails",
+         []() -> std::uint32_t {
+             throw std::system_error(std::make_error_code(std::errc::no_such_device),
+                                     "random_device");
+         }},
+        {"fails on every other read",
+         [&calls]() -> std::uint32_t {
+             if (++calls % 2 == 0)
+                 throw std::runtime_error("random_device could not be read");
+             return 7;
+         }},
+        {"throws something that is no exception", []() -> std::uint32_t { throw 42; }},
+        {"empty", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<runtime::ClockRandom> random;
+        ASSERT_NO_THROW(random.emplace(c.entropy));
+        std::set<std::vector<float>> sequences;
+        for (int i = 0; i < 500; ++i) {
+            ASSERT_NO_THROW(random->reseed());
+            const std::vector<float> values = firstValues(*random, 8);
+            for (const float r : values) {
+                ASSERT_GE(r, 0.0f);
+                ASSERT_LT(r, 1.0f);
+            }
+            sequences.insert(values);
+        }
+        EXPECT_EQ(sequences.size(), 500u);
+    }
+}
+
+TEST(ClockRandom, AsksForEntropyAtEveryReseed)
+{
+    int calls = 0;
+    runtime::ClockRandom random([&calls] { return static_cast<std::uint32_t>(++calls); });
+    const int first = calls;
+    EXPECT_GT(first, 0) << "the first seed takes entropy too";
+    random.reseed();
+    EXPECT_GT(calls, first);
 }
 
 TEST(ScriptedRandom, PlaysValuesBackRoundAndRoundAndCountsReseeds)
