@@ -8,10 +8,8 @@ namespace players {
 
 namespace {
 
-// Byte offsets of the fields in a record image.
-constexpr std::size_t kNameAt = 0;
-constexpr std::size_t kNameSize = 30;
-constexpr std::size_t kGapAt = 30;
+// Byte offsets of the other fields in a record image; the name's are in the header.
+constexpr std::size_t kGapAt = kNameAt + kNameSize;
 constexpr std::size_t kDateCreatedAt = 32;
 constexpr std::size_t kCreditsAt = 40;
 constexpr std::size_t kHandsLostAt = 42;
@@ -30,7 +28,7 @@ constexpr std::size_t kThreeOfAKindsAt = 66;
 constexpr std::size_t kLastRoyalFlushAt = 68;
 constexpr std::size_t kLastDeucesRoyalAt = 76;
 constexpr std::size_t kLastFourDeucesAt = 84;
-static_assert(kLastFourDeucesAt + 8 == kRecordSize);
+static_assert(kGapAt + 2 == kDateCreatedAt && kLastFourDeucesAt + 8 == kRecordSize);
 
 void putInt16(RecordImage& image, std::size_t at, std::int16_t value)
 {
@@ -201,7 +199,7 @@ RecordImage toImage(const PlayerRec& rec)
 PlayerRec fromImage(std::span<const std::byte, kRecordSize> image)
 {
     PlayerRec rec;
-    rec.playerName.assign(reinterpret_cast<const char*>(image.data() + kNameAt), kNameSize);
+    rec.playerName.assign(nameInImage(image));
     rec.dateCreated = getDate(image, kDateCreatedAt);
     rec.credits = getInt16(image, kCreditsAt);
     rec.handsLost = getInt16(image, kHandsLostAt);

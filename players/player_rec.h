@@ -45,6 +45,18 @@ using RecordImage = std::array<std::byte, kRecordSize>;
 RecordImage toImage(const PlayerRec& rec);
 PlayerRec fromImage(std::span<const std::byte, kRecordSize> image);
 
+// Where the name stands in an image. A search compares the name of every record on
+// file, and reads it here in place rather than decoding whole records.
+constexpr std::size_t kNameAt = 0;
+constexpr std::size_t kNameSize = 30;
+static_assert(kNameAt + kNameSize <= kRecordSize);
+
+// The stored name's bytes (Windows-1252, blank-filled), pointing into the image.
+inline std::string_view nameInImage(std::span<const std::byte, kRecordSize> image)
+{
+    return {reinterpret_cast<const char*>(image.data() + kNameAt), kNameSize};
+}
+
 // Names cross between the windows (UTF-8) and the file (Windows-1252). A character the
 // code page cannot hold becomes '?', the same way every time, so a name is always
 // found again by the text it was created with.

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <limits>
 #include <span>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace players {
@@ -28,53 +30,21 @@ constexpr std::int32_t positionOf(std::int64_t index)
     return static_cast<std::int32_t>(1 + static_cast<std::int64_t>(kRecordSize) * index);
 }
 
-// Lower case on Windows-1252 bytes: the ASCII letters and the code page's own capitals
-// (À to Þ without ×, and Š, Œ, Ž, Ÿ), the same for the key and for every stored name.
-constexpr std::array<unsigned char, 256> kLowerAnsi = [] {
-    std::array<unsigned char, 256> table{};
-    for (unsigned c = 0; c < 256; ++c) {
-        unsigned lower = c;
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-            lower = c + 0x20;
-        else if (c == 0x8A || c == 0x8C || c == 0x8E)
-            lower = c + 0x10;
-        else if (c == 0x9F)
-            lower = 0xFF;
-        table[c] = static_cast<unsigned char>(lower);
-    }
-    return table;
-}();
-
-char lowerAnsi(char c)
+// Whether a stored name, lowered and trimmed, equals the key (which already is). Done
+// in place without copying the name: this runs once per record on file.
+bool nameMatches(std::string_view name, std::string_view key)
 {
-    return static_cast<char>(kLowerAnsi[static_cast<unsigned char>(c)]);
-}
-
-std::string lowerAnsi(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = lowerAnsi(c);
-    return out;
-}
-
-// Whether a stored 30-byte name, lowered and trimmed, equals the key (which already
-// is). Done in place without copying the name: this runs once per record on file.
-bool nameMatches(const std::byte* stored, std::string_view key)
-{
-    const auto* name = reinterpret_cast<const char*>(stored);
-    constexpr std::size_t kNameSize = 30;
     std::size_t first = 0;
-    while (first < kNameSize && name[first] == ' ')
+    while (first < name.size() && name[first] == ' ')
         ++first;
-    if (kNameSize - first < key.size())
+    if (name.size() - first < key.size())
         return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
-        if (lowerAnsi(name[first + i]) != key[i])
+        if (runtime::toLower(name[first + i]) != key[i])
             return false;
     }
     // The key ends in a non-blank, so whatever follows it must be blanks only.
-    for (std::size_t i = first + key.size(); i < kNameSize; ++i) {
+    for (std::size_t i = first + key.size(); i < name.size(); ++i) {
         if (name[i] != ' ')
             return false;
     }
@@ -119,7 +89,7 @@ FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
 {
     // The key goes through the same encoding as a stored name, so a name with
     // characters the code page lacks still finds the record it created.
-    const std::string key = std::string(runtime::trim(lowerAnsi(toAnsi(name))));
+    const std::string key = std::string(runtime::trim(runtime::toLower(toAnsi(name))));
 
     // Whole records only: a damaged tail shorter than a record is no player, and the
     // next new player is written over it. Blocks hold whole records, so none straddles
@@ -131,10 +101,11 @@ FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
         runtime::readBlocks(m_accountsPath, kSearchBlock, [&](std::span<const std::byte> block) {
             const std::size_t records = block.size() / kRecordSize;
             for (std::size_t r = 0; r < records && count <= kMaxRecordIndex; ++r, ++count) {
-                const std::byte* record = block.data() + r * kRecordSize;
-                if (nameMatches(record, key)) {
+                const std::span<const std::byte, kRecordSize> record(block.data() + r * kRecordSize,
+                                                                     kRecordSize);
+                if (nameMatches(nameInImage(record), key)) {
                     hit = count;
-                    found = fromImage(std::span<const std::byte, kRecordSize>(record, kRecordSize));
+                    found = fromImage(record);
                     return false;
                 }
             }
@@ -161,12 +132,31 @@ runtime::Status PlayerStore::writePlayer(const PlayerRec& rec)
 
 runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t position)
 {
-    // Only a record boundary is a place for a record; anything else (0 before any
-    // player was looked up) would overwrite parts of two players.
-    if (position < 1 || (position - 1) % static_cast<std::int32_t>(kRecordSize) != 0)
+    const auto refuse = [&](const std::string& why) {
         return runtime::Status::failure("Cannot save the player at byte position " +
                                         std::to_string(position) + " of \"" +
-                                        m_accountsPath.string() + "\"");
+                                        m_accountsPath.string() + "\": " + why);
+    };
+    // Only a record boundary is a place for a record; anything else (0 before any
+    // player was looked up) would overwrite parts of two players.
+    const auto recordSize = static_cast<std::int32_t>(kRecordSize);
+    if (position < 1 || (position - 1) % recordSize != 0)
+        return refuse("not the start of a record");
+
+    // A record past the append slot would leave a gap of zero bytes that later reads
+    // as players without names, so a record goes over one on file or right after them.
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(m_accountsPath, error);
+    if (error == std::errc::no_such_file_or_directory)
+        size = 0;
+    else if (error)
+        return runtime::Status::failure("Cannot examine \"" + m_accountsPath.string() +
+                                        "\": " + error.message());
+    const auto records = size / kRecordSize;
+    if (static_cast<std::uintmax_t>((position - 1) / recordSize) > records)
+        return refuse("the file holds only " + std::to_string(records) +
+                      (records == 1 ? " record" : " records"));
+
     const RecordImage image = toImage(rec);
     return runtime::writeAt(m_accountsPath, position, image);
 }

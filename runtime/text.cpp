@@ -14,9 +14,7 @@ std::string toLower(std::string_view text)
 {
     std::string lower(text);
     for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = toLower(c);
     }
     return lower;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace {
@@ -363,6 +364,40 @@ TEST_F(Store, RefusesPositionsOffARecordBoundary)
     store.playerPos = 0; // no player looked up yet
     EXPECT_FALSE(store.writePlayer(rec).ok());
     EXPECT_EQ(readBytes(file()), before);
+}
+
+TEST_F(Store, RefusesPositionsPastTheAppendSlot)
+{
+    // Writing past the slot just after the last record would leave a gap that reads
+    // back as nameless players of zero bytes.
+    PlayerRec rec;
+    store.initPlayerRecord("Mallory", 200, rec);
+    for (const std::int32_t position : {93, 185}) {
+        EXPECT_FALSE(store.savePlayer(rec, position).ok()) << position;
+        EXPECT_FALSE(fs::exists(file())) << position;
+    }
+
+    createPlayer("Alice");
+    createPlayer("Bob");
+    const Bytes twoRecords = readBytes(file());
+    // A fragment of a record after them counts for no record.
+    writeBytes(file(), concat({twoRecords, bytesOf("Eve" + std::string(40, ' '))}));
+    const Bytes before = readBytes(file());
+    const std::int32_t farAway = 1 + 92 * ((std::numeric_limits<std::int32_t>::max() - 1) / 92);
+    for (const std::int32_t position : {277, 369, 1 + 92 * 1000, farAway}) {
+        const runtime::Status status = store.savePlayer(rec, position);
+        EXPECT_FALSE(status.ok()) << position;
+        EXPECT_NE(status.message().find("Players.dat"), std::string::npos) << status.message();
+    }
+    store.playerPos = 277;
+    EXPECT_FALSE(store.writePlayer(rec).ok());
+    EXPECT_EQ(readBytes(file()), before);
+
+    // The slot right after the whole records is the one place a record is added.
+    ASSERT_TRUE(store.savePlayer(rec, 185).ok());
+    EXPECT_EQ(fs::file_size(file()), 276u);
+    ASSERT_TRUE(store.findPlayer("mallory", rec).found);
+    EXPECT_EQ(store.playerPos, 185);
 }
 
 TEST_F(Store, ADamagedTailIsIgnoredAndWrittenOver)
