@@ -89,7 +89,16 @@ FrmMain::FrmMain(players::PlayerStore& store, runtime::Desktop& desktop,
     connect(ui->mnuAbout, &QAction::triggered, this, &FrmMain::mnuAboutClick);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // Their close handling calls back into this window (the statistics window
+    // activates it), so they go while it is still whole.
+    m_about.unload();
+    m_help.unload();
+    m_rankings.unload();
+    m_stats.unload();
+    m_farewell.unload();
+}
 
 // ---- start-up and player commands -------------------------------------------------
 

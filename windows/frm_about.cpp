@@ -12,12 +12,6 @@
 
 namespace windows {
 
-namespace {
-
-constexpr int kShowNormal = 1;
-
-} // namespace
-
 FrmAbout::FrmAbout(runtime::Desktop& desktop, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::frmAbout>()), m_desktop(desktop)
 {

@@ -11,12 +11,6 @@
 
 namespace windows {
 
-namespace {
-
-constexpr int kShowNormal = 1;
-
-} // namespace
-
 FrmExit::FrmExit(runtime::Desktop& desktop, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::frmExit>()), m_desktop(desktop)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QEvent>
+#include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -8,11 +11,51 @@
 
 namespace runtime {
 
+namespace detail {
+
+// Hands a window its close event itself, so that the moment the window's own close
+// handling has run it is known whether the close was accepted. Qt deletes a closed
+// window only when control returns to the event loop; the owner must not treat it as
+// loaded in between.
+class CloseWatch final : public QObject
+{
+public:
+    CloseWatch(QWidget* window, std::function<void(bool)> closing, std::function<void()> accepted)
+        : QObject(window), m_closing(std::move(closing)), m_accepted(std::move(accepted))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || watched != parent())
+            return false;
+        // Copies: a window that deletes itself while closing takes this watch with it.
+        const QPointer<QObject> alive = watched;
+        const auto closing = m_closing;
+        const auto accepted = m_accepted;
+        closing(true);
+        watched->event(event);
+        closing(false);
+        if (alive && event->isAccepted())
+            accepted();
+        return true; // delivered above; it must not run a second time
+    }
+
+private:
+    std::function<void(bool)> m_closing;
+    std::function<void()> m_accepted;
+};
+
+} // namespace detail
+
 // A secondary window that exists at most once. load() creates it from its design,
 // show() also makes it visible and active, unload() closes it (its close handling
-// runs) and destroys it before returning. The close box unloads it too.
-template <class W>
-class Form
+// runs) and destroys it before returning. The close box unloads it too: from the
+// moment its close is accepted it no longer counts as loaded, and the next load()
+// makes a new one.
+template <class W> class Form
 {
 public:
     using Factory = std::function<W*()>;
@@ -20,7 +63,16 @@ public:
     explicit Form(Factory factory) : m_factory(std::move(factory)) {}
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
-    ~Form() { unload(); }
+
+    // The owner is going away: the window is destroyed without its close handling,
+    // which may call back into the owner. An owner that wants that handling unloads
+    // its forms while it is still whole.
+    ~Form()
+    {
+        for (const QPointer<W>& closed : std::as_const(m_closed))
+            delete closed.data();
+        delete m_window.data();
+    }
 
     bool isLoaded() const { return !m_window.isNull(); }
     W* get() const { return m_window.data(); }
@@ -28,8 +80,12 @@ public:
     W& load()
     {
         if (!m_window) {
-            m_window = m_factory();
-            m_window->setAttribute(Qt::WA_DeleteOnClose);
+            W* window = m_factory();
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            new detail::CloseWatch(
+                window, [this](bool underWay) { m_closeUnderWay = underWay; },
+                [this, window] { closed(window); });
+            m_window = window;
         }
         return *m_window;
     }
@@ -45,20 +101,28 @@ public:
 
     void unload()
     {
-        if (!m_window || m_unloading)
+        if (!m_window || m_closeUnderWay)
             return;
-        m_unloading = true;
         QPointer<W> window = m_window;
         window->close();
         delete window.data(); // close() only schedules the deletion; unload finishes it now
         m_window = nullptr;
-        m_unloading = false;
     }
 
 private:
+    void closed(W* window)
+    {
+        if (window != m_window)
+            return;
+        m_closed.removeAll(nullptr);
+        m_closed.append(m_window);
+        m_window = nullptr;
+    }
+
     Factory m_factory;
     QPointer<W> m_window;
-    bool m_unloading = false;
+    QList<QPointer<W>> m_closed; // accepted their close; Qt deletes them shortly
+    bool m_closeUnderWay = false;
 };
 
 } // namespace runtime

@@ -19,8 +19,10 @@ void ScriptedDesktop::messageBox(QWidget*, const QString& prompt, const QString&
     messages.append({prompt, title});
 }
 
-QString ScriptedDesktop::saveFileName(QWidget*, const QString&, const QString& fileName)
+QString ScriptedDesktop::saveFileName(QWidget*, const QString& title, const QString& fileName)
 {
+    saveTitles.append(title);
+    savePresets.append(fileName);
     if (saveAnswers.empty())
         return fileName;
     QString answer = saveAnswers.front();

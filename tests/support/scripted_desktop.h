@@ -10,8 +10,8 @@
 
 namespace testing_support {
 
-// Answers input boxes and save dialogs from queues and remembers every message box
-// and opened address, so tests can check what the player would have seen.
+// Answers input boxes and save dialogs from queues and remembers every message box,
+// save dialog and opened address, so tests can check what the player would have seen.
 class ScriptedDesktop final : public runtime::Desktop
 {
 public:
@@ -21,12 +21,14 @@ public:
         QString title;
     };
 
-    std::deque<QString> inputAnswers;  // an empty string stands for Cancel
-    std::deque<QString> saveAnswers;   // a null QString stands for Cancel
+    std::deque<QString> inputAnswers; // an empty string stands for Cancel
+    std::deque<QString> saveAnswers;  // a null QString stands for Cancel
     QList<Message> messages;
     QList<QUrl> openedUrls;
     QStringList inputPrompts;
     int inputBoxes = 0;
+    QStringList saveTitles;  // of each save dialog shown
+    QStringList savePresets; // the file name each one opened with
 
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;

@@ -1,6 +1,8 @@
 // The way out: one save, the information windows closed, the farewell window opened.
 #include "tests/table/table_fixture.h"
 
+#include "tests/support/top_level.h"
+
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
@@ -10,8 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <ostream>
@@ -19,14 +23,8 @@
 namespace table_testing {
 namespace {
 
-template <class W> QList<W*> openWindows()
-{
-    QList<W*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (W* typed = qobject_cast<W*>(w))
-            found << typed;
-    return found;
-}
+using testing_support::openWindows;
+using testing_support::visibleWindows;
 
 // Counts how often a farewell window is put on screen.
 class ShowCounter : public QObject
@@ -128,25 +126,144 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitPath,
                              return std::string(info.param.what);
                          });
 
-TEST_F(TableTest, ExitWithNoInformationWindowOpenShowsOnlyTheFarewell)
-{
-    start("Alice");
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    window->windowHandle()->close();
-    EXPECT_EQ(lastClosed.count(), 0) << "the farewell window keeps the program running";
-    const QList<windows::FrmExit*> farewell = openWindows<windows::FrmExit>();
-    ASSERT_EQ(farewell.size(), 1);
-    QList<QWidget*> visible;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            visible << w;
-    EXPECT_EQ(visible, QList<QWidget*>{farewell.front()});
-    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+// The program's own event loop, as main() runs it: closing the game window must leave
+// the farewell window as the one window on screen, so that the loop keeps running, and
+// closing that must end it. Qt ends the loop on its last window only inside exec(), so
+// these cases run exec() for real, steered by timers, with a deadline that fails the
+// case rather than hang the run.
+enum class GameClose { Menu, CloseBox, CloseCall };
+enum class FarewellClose { ExitButton, CloseBox };
 
-    QPointer<QWidget> last = farewell.front();
-    last->close();
-    QTRY_VERIFY(!last);
+struct LoopCase
+{
+    const char* what;
+    GameClose game;
+    FarewellClose farewell;
+    bool informationWindowsOpen;
+    bool fileWritable;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os)
+{
+    *os << c.what;
 }
+
+constexpr int kTimedOut = 99;
+
+class ProgramEndWays : public TableTest, public ::testing::WithParamInterface<LoopCase>
+{
+protected:
+    void TearDown() override
+    {
+        for (windows::FrmExit* w : openWindows<windows::FrmExit>())
+            delete w;
+        TableTest::TearDown();
+    }
+
+    void closeGameWindow(GameClose way)
+    {
+        switch (way) {
+        case GameClose::Menu:
+            child<QAction>("mnuExit")->trigger();
+            break;
+        case GameClose::CloseBox:
+            window->windowHandle()->close();
+            break;
+        case GameClose::CloseCall:
+            window->close();
+            break;
+        }
+    }
+
+    static void closeFarewell(windows::FrmExit* farewell, FarewellClose way)
+    {
+        if (way == FarewellClose::ExitButton)
+            QTest::mouseClick(farewell->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        else
+            farewell->windowHandle()->close();
+    }
+};
+
+TEST_P(ProgramEndWays, TheEventLoopEndsWithTheFarewellWindow)
+{
+    const LoopCase& c = GetParam();
+    writeAccounts({makeRecord("Bob", 77), makeRecord("Alice", 200)});
+    start("Alice");
+    random.deal("AS KD TH 2C 7H  3S 4S 5S 6S 8S");
+    clickDeal();
+    if (c.informationWindowsOpen) {
+        for (const char* item : {"mnuVwSts", "Mnuplayin", "MnuRankings", "mnuAbout"})
+            child<QAction>(item)->trigger();
+    }
+    if (!c.fileWritable) {
+        std::filesystem::remove(accountsFile());
+        std::filesystem::create_directory(accountsFile());
+    }
+
+    ShowCounter counter;
+    qApp->installEventFilter(&counter);
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    bool timedOut = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(kTimedOut);
+    });
+
+    QList<QWidget*> onScreen, farewellOnly;
+    qsizetype lastClosedWithTheGameWindow = -1;
+    QPointer<windows::FrmExit> farewell;
+    bool farewellClosed = false;
+    QTimer::singleShot(0, [&] {
+        closeGameWindow(c.game);
+        onScreen = visibleWindows();
+        lastClosedWithTheGameWindow = lastClosed.count();
+        farewell = openWindows<windows::FrmExit>().value(0);
+        farewellOnly = {farewell.data()};
+        // A while later, so that a loop about to end has ended by then.
+        QTimer::singleShot(50, [&] {
+            if (!farewell)
+                return;
+            farewellClosed = true;
+            closeFarewell(farewell, c.farewell);
+        });
+    });
+    deadline.start(10'000);
+    const int result = QApplication::exec();
+    deadline.stop();
+    qApp->removeEventFilter(&counter);
+
+    ASSERT_FALSE(timedOut) << "the event loop did not end";
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(farewellClosed) << "the loop ended before the farewell window was closed";
+    EXPECT_EQ(onScreen, farewellOnly);
+    EXPECT_EQ(lastClosedWithTheGameWindow, 0);
+    EXPECT_EQ(lastClosed.count(), 1);
+    EXPECT_EQ(counter.shows, 1);
+    if (c.fileWritable) {
+        EXPECT_TRUE(desktop.messages.isEmpty());
+        EXPECT_EQ(recordOnFile(93), store->curPlayer);
+        EXPECT_EQ(store->curPlayer.credits, 195);
+    } else {
+        ASSERT_EQ(desktop.messages.size(), 1) << "one save, one failure";
+        EXPECT_EQ(desktop.messages[0].title, "Error");
+    }
+    QTRY_VERIFY(!farewell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ProgramEndWays,
+    ::testing::Values(
+        LoopCase{"MenuThenExitButton", GameClose::Menu, FarewellClose::ExitButton, true, true},
+        LoopCase{"MenuThenCloseBox", GameClose::Menu, FarewellClose::CloseBox, false, false},
+        LoopCase{"CloseBoxThenExitButton", GameClose::CloseBox, FarewellClose::ExitButton, false,
+                 false},
+        LoopCase{"CloseBoxThenCloseBox", GameClose::CloseBox, FarewellClose::CloseBox, true, true},
+        LoopCase{"CloseThenExitButton", GameClose::CloseCall, FarewellClose::ExitButton, false,
+                 true},
+        LoopCase{"CloseThenCloseBox", GameClose::CloseCall, FarewellClose::CloseBox, true, false}),
+    [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace table_testing

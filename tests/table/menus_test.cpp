@@ -1,13 +1,15 @@
 // The menu commands that open the information windows or copy the accounts file.
 #include "tests/table/table_fixture.h"
 
+#include "tests/support/top_level.h"
+
 #include "windows/frm_about.h"
 #include "windows/frm_help.h"
 #include "windows/frm_rankings.h"
 #include "windows/frm_stats.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -18,15 +20,7 @@ namespace table_testing {
 namespace {
 
 using Menus = TableTest;
-
-template <class W> QList<W*> openWindows()
-{
-    QList<W*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (W* typed = qobject_cast<W*>(w))
-            found << typed;
-    return found;
-}
+using testing_support::openWindows;
 
 template <class W> void openTwice(QAction* item)
 {
@@ -47,6 +41,22 @@ TEST_F(Menus, EachWindowOpensOnlyOnce)
     // The game goes on while they are open.
     playHand("2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2});
     EXPECT_EQ(credits(), "200");
+}
+
+TEST_F(Menus, WindowsGoWithTheGameWindow)
+{
+    start("Alice");
+    for (const char* item : {"Mnuplayin", "MnuRankings", "mnuAbout", "mnuVwSts"})
+        child<QAction>(item)->trigger();
+    const QList<QPointer<QWidget>> opened = {
+        openWindows<windows::FrmHelp>().value(0), openWindows<windows::FrmRankings>().value(0),
+        openWindows<windows::FrmAbout>().value(0), openWindows<windows::FrmStats>().value(0)};
+    for (const QPointer<QWidget>& w : opened)
+        ASSERT_TRUE(w);
+    opened.back()->hide(); // the statistics window after its OK
+    window.reset();
+    for (const QPointer<QWidget>& w : std::as_const(opened))
+        EXPECT_FALSE(w);
 }
 
 TEST_F(Menus, ViewStatisticsFillsFromTheCurrentPlayer)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -15,24 +16,34 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 namespace table_testing {
 namespace {
 
-// Waits for the next modal dialog of type D and hands it to the player's hands.
+// Waits for the next modal dialog of type D and hands it to the player's hands. A dialog
+// that does not come up within a few seconds fails the test; the waiting stops then.
 template <class D> void whenShown(std::function<void(D*)> act)
 {
+    // Each pending timer holds the poll; the poll holds only a weak reference to itself,
+    // so it is freed once it stops.
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
+    *poll = [act = std::move(act), self = std::weak_ptr(poll),
+             deadline = QDeadlineTimer(std::chrono::seconds(5))] {
         if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
             dialog && dialog->isVisible()) {
             act(dialog);
             return;
         }
-        QTimer::singleShot(10, *poll);
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "no " << D::staticMetaObject.className() << " came up";
+            return;
+        }
+        QTimer::singleShot(10, [next = self.lock()] { (*next)(); });
     };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [poll] { (*poll)(); });
 }
 
 class RealDialogs : public TableTest

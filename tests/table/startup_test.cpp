@@ -104,7 +104,8 @@ TEST_F(StartUp, TableWaitsForTheFirstDeal)
     EXPECT_TRUE(samePicture(label("pchartleft")->pixmap(), pics.ilChartLeft.picture(1)));
     EXPECT_TRUE(samePicture(label("pchartright")->pixmap(), pics.ilChartRight.picture(1)));
     EXPECT_EQ(window->focusWidget(), dealButton());
-    EXPECT_EQ(window->pos(), table::FrmMain::kStartPosition);
+    // 372 and 181 twips at 15 twips a pixel, each to the nearest pixel (24.8 and 12.07).
+    EXPECT_EQ(window->pos(), QPoint(25, 12));
 }
 
 TEST_F(StartUp, UnreadableAccountsFileIsReportedAndLeftAlone)

@@ -1,13 +1,13 @@
 #include "table/backup.h"
 
-#include "runtime/gui/desktop.h"
+#include "tests/support/scripted_desktop.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,41 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Answers the save dialog from a queue (a null answer is Cancel, which hands the preset
-// back) and records what the player was asked and told.
-class DialogDesktop final : public runtime::Desktop
-{
-public:
-    std::deque<QString> answers;
-    QStringList dialogTitles;
-    QStringList dialogPresets;
-    QStringList messages;
-    QStringList messageTitles;
-
-    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        ADD_FAILURE() << "the backup asks for no text";
-        return {};
-    }
-    void messageBox(QWidget*, const QString& prompt, const QString& title) override
-    {
-        messages.append(prompt);
-        messageTitles.append(title);
-    }
-    QString saveFileName(QWidget*, const QString& title, const QString& fileName) override
-    {
-        dialogTitles.append(title);
-        dialogPresets.append(fileName);
-        QString answer;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        return answer.isNull() ? fileName : answer;
-    }
-    bool openUrl(const QUrl&) override { return false; }
-};
 
 std::string readBytes(const fs::path& path)
 {
@@ -76,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_EQ(desktop.inputBoxes, 0) << "the backup asks for no text";
         fs::current_path(savedCwd);
         fs::remove_all(folder);
     }
@@ -87,8 +53,22 @@ protected:
     }
     void run(const QString& answer)
     {
-        desktop.answers.push_back(answer);
+        desktop.saveAnswers.push_back(answer);
         table::backupStatistics(nullptr, desktop, accounts);
+    }
+    QStringList messages() const
+    {
+        QStringList prompts;
+        for (const auto& m : desktop.messages)
+            prompts << m.prompt;
+        return prompts;
+    }
+    QStringList messageTitles() const
+    {
+        QStringList titles;
+        for (const auto& m : desktop.messages)
+            titles << m.title;
+        return titles;
     }
     std::vector<fs::path> filesInFolder() const
     {
@@ -100,15 +80,15 @@ protected:
 
     fs::path folder, accounts, savedCwd;
     std::string original;
-    DialogDesktop desktop;
+    testing_support::ScriptedDesktop desktop;
 };
 
 TEST_F(Backup, DialogIsPresetWithTheAccountsFile)
 {
     run(QString());
-    ASSERT_EQ(desktop.dialogTitles.size(), 1);
-    EXPECT_EQ(desktop.dialogTitles.front(), "Save Stats");
-    EXPECT_EQ(desktop.dialogPresets.front(), text(accounts));
+    ASSERT_EQ(desktop.saveTitles.size(), 1);
+    EXPECT_EQ(desktop.saveTitles.front(), "Save Stats");
+    EXPECT_EQ(desktop.savePresets.front(), text(accounts));
 }
 
 TEST_F(Backup, EveryNameOfTheAccountsFileIsRefused)
@@ -142,10 +122,9 @@ TEST_F(Backup, EveryNameOfTheAccountsFileIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         desktop.messages.clear();
-        desktop.messageTitles.clear();
         run(c.answer);
-        EXPECT_EQ(desktop.messages, QStringList{refusal()});
-        EXPECT_EQ(desktop.messageTitles, QStringList{"Error"});
+        EXPECT_EQ(messages(), QStringList{refusal()});
+        EXPECT_EQ(messageTitles(), QStringList{"Error"});
         EXPECT_EQ(readBytes(accounts), original);
         EXPECT_EQ(filesInFolder().size(), 4u); // no temporary file left behind
     }
@@ -174,11 +153,10 @@ TEST_F(Backup, FailedCopyIsReportedAndLeavesNothing)
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         desktop.messages.clear();
-        desktop.messageTitles.clear();
         run(target);
-        EXPECT_EQ(desktop.messageTitles, QStringList{"Error"});
+        EXPECT_EQ(messageTitles(), QStringList{"Error"});
         ASSERT_EQ(desktop.messages.size(), 1);
-        EXPECT_NE(desktop.messages.front(), refusal());
+        EXPECT_NE(messages().front(), refusal());
         EXPECT_EQ(readBytes(accounts), original);
         EXPECT_EQ(filesInFolder().size(), 2u);
         EXPECT_TRUE(fs::is_directory(folder / "a folder"));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -217,6 +218,47 @@ TEST_F(StatsWindow, CloseBoxActivatesTheGameWindowAndUnloads)
     EXPECT_EQ(activations, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form.isLoaded());
+}
+
+TEST_F(StatsWindow, ClosedWindowIsNeverHandedOutAgain)
+{
+    // Its deletion waits for the event loop; in between the next opening must make a
+    // new window, not show the one about to go.
+    fill();
+    QPointer<windows::FrmStats> closed = form.get();
+    closed->close();
+    EXPECT_FALSE(form.isLoaded());
+    form.unload(); // nothing left to unload
+    EXPECT_EQ(activations, 1);
+
+    store.curPlayer.credits = 150;
+    fill();
+    EXPECT_NE(form.get(), closed.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(form.isLoaded());
+    EXPECT_TRUE(form.get()->isVisible());
+    EXPECT_EQ(value(1), "150");
+}
+
+TEST(StatsForm, GoesWithItsOwnerWithoutCallingBack)
+{
+    // The owner is being destroyed; the window must not call into it on the way out,
+    // neither while loaded nor while closed and waiting for its deletion.
+    int activations = 0;
+    QPointer<windows::FrmStats> loaded, closed;
+    {
+        runtime::Form<windows::FrmStats> form(
+            [&] { return new windows::FrmStats([&] { ++activations; }); });
+        closed = &form.show();
+        closed->close();
+        loaded = &form.show();
+        ASSERT_NE(loaded, closed);
+        activations = 0;
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(activations, 0);
 }
 
 TEST_F(StatsWindow, UnloadingAHiddenWindowStillActivatesTheGameWindow)

@@ -7,6 +7,7 @@
 
 #include "runtime/gui/form.h"
 #include "tests/support/scripted_desktop.h"
+#include "tests/support/top_level.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,12 +32,9 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-template <class W> int windowsOfType()
+template <class W> qsizetype windowsOfType()
 {
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        count += qobject_cast<W*>(w) != nullptr;
-    return count;
+    return testing_support::openWindows<W>().size();
 }
 
 template <class W> void expectOpensAtMostOnce(std::function<W*()> factory)
