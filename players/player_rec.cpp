@@ -1,5 +1,7 @@
 #include "players/player_rec.h"
 
+#include "runtime/text.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -237,6 +239,11 @@ std::string fromAnsi(std::string_view ansi)
     for (const char c : ansi)
         appendUtf8(out, fromCp1252(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::string displayName(const PlayerRec& rec)
+{
+    return fromAnsi(runtime::trim(rec.playerName));
 }
 
 } // namespace players

@@ -63,4 +63,7 @@ inline std::string_view nameInImage(std::span<const std::byte, kRecordSize> imag
 std::string toAnsi(std::string_view utf8);
 std::string fromAnsi(std::string_view ansi);
 
+// The name as the windows show it: without its padding or leading blanks, in UTF-8.
+std::string displayName(const PlayerRec& rec);
+
 } // namespace players

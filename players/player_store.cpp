@@ -1,9 +1,9 @@
 #include "players/player_store.h"
 
+#include "players/credits.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -51,12 +51,6 @@ bool nameMatches(std::string_view name, std::string_view key)
     return true;
 }
 
-std::int16_t saturated(std::int32_t value)
-{
-    return static_cast<std::int16_t>(std::clamp<std::int32_t>(
-        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
 bool atLimit(std::int16_t counter)
 {
     return counter == std::numeric_limits<std::int16_t>::max();
@@ -82,7 +76,7 @@ void PlayerStore::initPlayerRecord(std::string_view name, std::int32_t startCred
     // Encode first, cut after: the 30 characters are 30 bytes of the code page.
     rec.playerName = runtime::fixed30(toAnsi(name));
     rec.dateCreated = m_clock();
-    rec.credits = saturated(startCredits);
+    rec.credits = addCredits(0, startCredits);
 }
 
 FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
@@ -205,7 +199,7 @@ void PlayerStore::recordHandResult(PlayerRec& rec, std::int16_t handClass) const
     }
 
     if (won) {
-        rec.credits = saturated(std::int32_t{rec.credits} + payTable[handClass]);
+        rec.credits = addCredits(rec.credits, payTable[handClass]);
         if (lastWin)
             *lastWin = m_clock();
     }

@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "cards/hand_tests.h"
+#include "players/credits.h"
 #include "players/player_rec.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
@@ -12,7 +13,6 @@
 #include "runtime/text.h"
 #include "table/backup.h"
 #include "table/card_box.h"
-#include "table/credits.h"
 #include "table/picture_button.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
@@ -33,7 +33,7 @@ namespace table {
 namespace {
 
 const QString kNamePrompt = QStringLiteral("Enter Your Name");
-const QString kDefaultPlayer = QStringLiteral("Default Player");
+const QString kDefaultPlayer = QString::fromUtf8(players::kDefaultPlayer);
 const QString kErrorTitle = QStringLiteral("Error");
 const QString kDeal = QStringLiteral("Deal");
 const QString kHit = QStringLiteral("Hit");
@@ -56,7 +56,8 @@ constexpr int kNotAWinner = 13;
 FrmMain::FrmMain(players::PlayerStore& store, runtime::Desktop& desktop,
                  runtime::RandomSource& random, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), m_store(store), m_desktop(desktop),
-      m_random(random), m_about([this] { return new windows::FrmAbout(m_desktop); }),
+      m_random(random), m_session(store),
+      m_about([this] { return new windows::FrmAbout(m_desktop); }),
       m_help([] { return new windows::FrmHelp(); }),
       m_rankings([] { return new windows::FrmRankings(); }),
       m_stats([this] { return new windows::FrmStats([this] { activateGameWindow(); }); }),
@@ -111,24 +112,8 @@ void FrmMain::formLoad()
         m_chkHold[i]->setEnabled(false);
     }
 
-    QString name = askName();
-    if (name.isEmpty())
-        name = kDefaultPlayer;
-
-    const players::FindResult found = m_store.findPlayer(name.toStdString(), m_store.curPlayer);
-    if (!found.status) {
-        // Where this player would go in an unreadable file is unknown; play on with a
-        // fresh record in memory rather than write over someone else's.
-        report(found.status);
-        m_store.initPlayerRecord(name.toStdString(), players::kStartCredits, m_store.curPlayer);
-        m_playerOnFile = false;
-    } else if (!found.found) {
-        m_store.initPlayerRecord(name.toStdString(), players::kStartCredits, m_store.curPlayer);
-        m_playerOnFile = true; // the failed search left the append position
-        report(m_store.writePlayer(m_store.curPlayer));
-    } else {
-        m_playerOnFile = true;
-    }
+    const players::SessionResult started = m_session.start(askName().toStdString());
+    report(started.status);
     showCredits();
     showPlayerName();
     showDesignPictures();
@@ -157,77 +142,46 @@ void FrmMain::showDesignPictures()
 
 void FrmMain::mnuNewPlClick()
 {
-    const players::PlayerRec previousPlayer = m_store.curPlayer;
     const QString name = askName();
-    if (name.isEmpty())
-        return;
-    if (!saveCurrentPlayer())
-        return;
-
-    const std::int32_t previousPos = m_store.playerPos;
-    const bool previousOnFile = m_playerOnFile;
-    const auto restore = [&] {
-        m_store.curPlayer = previousPlayer;
-        m_store.playerPos = previousPos;
-        m_playerOnFile = previousOnFile;
-    };
-    const players::FindResult found = m_store.findPlayer(name.toStdString(), m_store.curPlayer);
-    if (!found.status) {
-        report(found.status);
-        restore();
-        return;
-    }
-    if (found.found) {
+    const players::SessionResult result = m_session.newPlayer(name.toStdString());
+    showRejoinedPlayer(result);
+    switch (result.outcome) {
+    case players::SessionOutcome::Created:
+        showCredits();
+        showPlayerName();
+        break;
+    case players::SessionOutcome::Exists:
         m_desktop.messageBox(this,
                              QStringLiteral("New Player Create Failure!\r\nThe Player Named \"") +
                                  name + QStringLiteral("\" Already Exists."),
                              kErrorTitle);
-        restore();
-        return;
+        break;
+    default:
+        report(result.status);
+        break;
     }
-    m_store.initPlayerRecord(name.toStdString(), players::kStartCredits, m_store.curPlayer);
-    const runtime::Status written = m_store.writePlayer(m_store.curPlayer);
-    if (!written) {
-        // The new player has no record on file; the previous one carries on.
-        report(written);
-        restore();
-        return;
-    }
-    m_playerOnFile = true;
-    showCredits();
-    showPlayerName();
 }
 
 void FrmMain::mnuChanPlClick()
 {
     const QString name = askName();
-    // The current record is saved whatever the answer; a player whose record did not
-    // reach the file is not left behind for another.
-    if (!saveCurrentPlayer())
-        return;
-    if (name.isEmpty())
-        return;
-
-    const std::int32_t previousPos = m_store.playerPos;
-    const players::PlayerRec previousPlayer = m_store.curPlayer;
-    const players::FindResult found = m_store.findPlayer(name.toStdString(), m_store.curPlayer);
-    if (!found.status) {
-        report(found.status);
-        m_store.curPlayer = previousPlayer;
-        m_store.playerPos = previousPos;
-        return;
-    }
-    if (found.found) {
-        m_playerOnFile = true;
+    const players::SessionResult result = m_session.changePlayer(name.toStdString());
+    showRejoinedPlayer(result);
+    switch (result.outcome) {
+    case players::SessionOutcome::Loaded:
         showPlayerName();
         showCredits();
-        return;
+        break;
+    case players::SessionOutcome::Missing:
+        m_desktop.messageBox(this,
+                             QStringLiteral("Change Player Failed!\r\nThe Player Named \"") + name +
+                                 QStringLiteral("\" Doesn't Exist."),
+                             kErrorTitle);
+        break;
+    default:
+        report(result.status);
+        break;
     }
-    m_desktop.messageBox(this,
-                         QStringLiteral("Change Player Failed!\r\nThe Player Named \"") + name +
-                             QStringLiteral("\" Doesn't Exist."),
-                         kErrorTitle);
-    m_store.playerPos = previousPos;
 }
 
 QString FrmMain::askName()
@@ -235,15 +189,14 @@ QString FrmMain::askName()
     return m_desktop.inputBox(this, kNamePrompt, kNamePrompt, kDefaultPlayer);
 }
 
-// Writes the current record at its place. False when the write failed (the player has
-// been told); a player without a known place in the file is not written at all.
-bool FrmMain::saveCurrentPlayer()
+// A save found the account of a player whose start-up read had failed; the record
+// shown so far was a stand-in.
+void FrmMain::showRejoinedPlayer(const players::SessionResult& result)
 {
-    if (!m_playerOnFile)
-        return true;
-    const runtime::Status saved = m_store.savePlayer(m_store.curPlayer, m_store.playerPos);
-    report(saved);
-    return saved.ok();
+    if (!result.rejoined)
+        return;
+    showCredits();
+    showPlayerName();
 }
 
 void FrmMain::report(const runtime::Status& status)
@@ -259,8 +212,7 @@ void FrmMain::showCredits()
 
 void FrmMain::showPlayerName()
 {
-    ui->lblpname->setText(
-        QString::fromStdString(players::fromAnsi(runtime::trim(m_store.curPlayer.playerName))));
+    ui->lblpname->setText(QString::fromStdString(players::displayName(m_store.curPlayer)));
 }
 
 // ---- the play cycle ------------------------------------------------------------------
@@ -280,8 +232,7 @@ void FrmMain::deal()
     ui->pchartleft->setPixmap(pics().ilChartLeft.picture(1));
 
     addToCreditsLabel(-kBet);
-    m_store.curPlayer.credits =
-        static_cast<std::int16_t>(addCredits(m_store.curPlayer.credits, -kBet));
+    m_store.curPlayer.credits = players::addCredits(m_store.curPlayer.credits, -kBet);
 
     std::array<cards::CardNumber, 11> deck{};
     std::array<cards::Card, 11> dealt{};
@@ -340,7 +291,9 @@ void FrmMain::evaluateHand(cards::Hand& hand)
     }
     m_store.recordHandResult(m_store.curPlayer, handClass);
     // A failed save leaves the hand booked in memory; the next save writes it.
-    saveCurrentPlayer();
+    const players::SessionResult saved = m_session.save();
+    report(saved.status);
+    showRejoinedPlayer(saved);
     if (handClass == cards::hcNone)
         ui->ImgCaption->setPixmap(pics().ilCaption.picture(kNotAWinner));
 }
@@ -353,7 +306,7 @@ void FrmMain::addToCreditsLabel(std::int32_t change)
         runtime::textToInt(ui->lblCredits->text().toStdString());
     const std::int32_t balance = shown ? *shown : m_store.curPlayer.credits;
     ui->lblCredits->setText(
-        QString::fromStdString(runtime::intToText(addCredits(balance, change))));
+        QString::fromStdString(runtime::intToText(players::addCredits(balance, change))));
 }
 
 void FrmMain::chkHoldClick(int index)
@@ -461,7 +414,7 @@ void FrmMain::mnuExitClick()
 void FrmMain::exitGame()
 {
     m_exiting = true;
-    saveCurrentPlayer();
+    report(m_session.save().status);
     m_about.unload();
     m_help.unload();
     m_rankings.unload();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/card.h"
+#include "players/player_session.h"
 #include "runtime/gui/form.h"
 
 #include <QMainWindow>
@@ -21,9 +22,6 @@ class frmMain;
 }
 namespace assets {
 struct Pictures;
-}
-namespace players {
-class PlayerStore;
 }
 namespace runtime {
 class Desktop;
@@ -94,7 +92,7 @@ private:
     void exitGame();
 
     QString askName();
-    bool saveCurrentPlayer();
+    void showRejoinedPlayer(const players::SessionResult& result);
     void report(const runtime::Status& status);
     void showCredits();
     void showPlayerName();
@@ -114,9 +112,7 @@ private:
 
     cards::Hand m_hand{};
     cards::Hand m_drawCards{};
-    // False only after a failed read of the accounts file left the current player
-    // without a known place in it; nothing is written for such a player.
-    bool m_playerOnFile = false;
+    players::PlayerSession m_session;
     bool m_exiting = false;
     bool m_closing = false;
 

@@ -15,7 +15,6 @@
 #include <QPushButton>
 
 #include <cstdint>
-#include <string>
 
 namespace windows {
 
@@ -91,8 +90,7 @@ void FrmStats::fill(players::PlayerStore& store)
 {
     const players::PlayerRec& rec = store.curPlayer;
 
-    const std::string name = players::fromAnsi(runtime::trim(rec.playerName));
-    m_ui->lblpname0->setText(QString::fromStdString(name));
+    m_ui->lblpname0->setText(QString::fromStdString(players::displayName(rec)));
 
     showValue(0, runtime::dateToText(rec.dateCreated));
     showValue(1, number(rec.credits));

@@ -108,7 +108,7 @@ TEST_F(StartUp, TableWaitsForTheFirstDeal)
     EXPECT_EQ(window->pos(), QPoint(25, 12));
 }
 
-TEST_F(StartUp, UnreadableAccountsFileIsReportedAndLeftAlone)
+TEST_F(StartUp, UnreadableAccountsFileIsReportedAndLookedUpAgainAtEachSave)
 {
     // A folder where the file should be: it can be neither read nor written.
     std::filesystem::create_directories(accountsFile() / "keep");
@@ -122,13 +122,29 @@ TEST_F(StartUp, UnreadableAccountsFileIsReportedAndLeftAlone)
     EXPECT_EQ(label("lblpname")->text(), "Alice");
     EXPECT_EQ(credits(), "200");
 
-    // The game goes on; the player has no place on file, so nothing is written and
-    // nothing is reported again.
-    playHand("3S 7D 9C JH KS 4S 5D 6C 8H QS", {});
+    // The game goes on. The player's place on file is unknown, so nothing is written,
+    // and each save says that it was not made.
+    const char* losing = "3S 7D 9C JH KS 4S 5D 6C 8H QS";
+    playHand(losing, {});
     EXPECT_EQ(credits(), "195");
     EXPECT_EQ(store->curPlayer.credits, 195);
-    EXPECT_EQ(desktop.messages.size(), 1);
+    ASSERT_EQ(desktop.messages.size(), 2);
+    EXPECT_EQ(desktop.messages[1].title, "Error");
     EXPECT_TRUE(std::filesystem::is_directory(accountsFile() / "keep"));
+
+    // The file is back with Alice's account on it: the game so far goes onto that
+    // account, which the table then shows.
+    std::filesystem::remove_all(accountsFile());
+    writeAccounts({makeRecord("Bob", 77), makeRecord("alice", 500)});
+    playHand(losing, {});
+    EXPECT_EQ(desktop.messages.size(), 2);
+    EXPECT_EQ(credits(), "490");
+    EXPECT_EQ(label("lblpname")->text(), "alice");
+    EXPECT_EQ(store->playerPos, 93);
+    EXPECT_EQ(store->curPlayer.handsPlayed, 2);
+    EXPECT_EQ(recordOnFile(93), store->curPlayer);
+    EXPECT_EQ(recordOnFile(1).credits, 77);
+    EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize);
 }
 
 TEST_F(StartUp, FailedAppendIsReportedAndRetriedByTheNextSave)

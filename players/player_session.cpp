@@ -1,0 +1,156 @@
+#include "players/player_session.h"
+
+#include "players/credits.h"
+#include "players/player_rec.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace players {
+
+namespace {
+
+constexpr std::array kCounters = {
+    &PlayerRec::handsLost,     &PlayerRec::handsPlayed,     &PlayerRec::handsWon,
+    &PlayerRec::royalFlushes,  &PlayerRec::fourDeuces,      &PlayerRec::deucesRoyals,
+    &PlayerRec::fiveOfAKinds,  &PlayerRec::straightFlushes, &PlayerRec::fourOfAKinds,
+    &PlayerRec::fullHouses,    &PlayerRec::flushes,         &PlayerRec::straights,
+    &PlayerRec::threeOfAKinds,
+};
+
+constexpr std::array kLastWins = {&PlayerRec::lastRoyalFlush, &PlayerRec::lastDeucesRoyal,
+                                  &PlayerRec::lastFourDeuces};
+
+// Adds what a stand-in record, begun as a new player with the starting balance, won,
+// lost and counted onto the player's account. The counters move together or not at
+// all, as a booked hand moves them, so that their sums still agree.
+void addPlay(PlayerRec& account, const PlayerRec& play)
+{
+    const std::int32_t startBalance = addCredits(0, kStartCredits);
+    account.credits = addCredits(account.credits, std::int32_t{play.credits} - startBalance);
+
+    const bool room = std::ranges::all_of(kCounters, [&](auto counter) {
+        return std::int32_t{account.*counter} + play.*counter <=
+               std::numeric_limits<std::int16_t>::max();
+    });
+    if (room) {
+        for (auto counter : kCounters)
+            account.*counter = static_cast<std::int16_t>(account.*counter + play.*counter);
+    }
+    // A win in this game is later than any on file.
+    for (auto lastWin : kLastWins) {
+        if (play.*lastWin != 0)
+            account.*lastWin = play.*lastWin;
+    }
+}
+
+} // namespace
+
+SessionResult PlayerSession::start(std::string_view answer)
+{
+    const std::string_view name = answer.empty() ? kDefaultPlayer : answer;
+    const FindResult found = m_store.findPlayer(name, m_store.curPlayer);
+    if (!found.status) {
+        // Where this player stands in an unreadable file is unknown; play on with a new
+        // record in memory rather than write over someone else's.
+        m_store.initPlayerRecord(name, kStartCredits, m_store.curPlayer);
+        m_placeKnown = false;
+        return {SessionOutcome::Created, found.status};
+    }
+    m_placeKnown = true;
+    if (found.found)
+        return {SessionOutcome::Loaded, {}};
+    m_store.initPlayerRecord(name, kStartCredits, m_store.curPlayer);
+    // The search left the append position; a failed write is tried again there by the
+    // next save.
+    return {SessionOutcome::Created, m_store.writePlayer(m_store.curPlayer)};
+}
+
+SessionResult PlayerSession::newPlayer(std::string_view answer)
+{
+    if (answer.empty())
+        return {SessionOutcome::Cancelled, {}};
+    // The current player is not left behind unsaved for another.
+    const SessionResult saved = save();
+    if (saved.outcome == SessionOutcome::Failed)
+        return saved;
+
+    const PlayerRec previousPlayer = m_store.curPlayer;
+    const std::int32_t previousPos = m_store.playerPos;
+    const auto stay = [&](SessionOutcome outcome, runtime::Status status) {
+        m_store.curPlayer = previousPlayer;
+        m_store.playerPos = previousPos;
+        return SessionResult{outcome, std::move(status), saved.rejoined};
+    };
+    const FindResult found = m_store.findPlayer(answer, m_store.curPlayer);
+    if (!found.status)
+        return stay(SessionOutcome::Failed, found.status);
+    if (found.found)
+        return stay(SessionOutcome::Exists, {});
+    m_store.initPlayerRecord(answer, kStartCredits, m_store.curPlayer);
+    runtime::Status written = m_store.writePlayer(m_store.curPlayer);
+    if (!written) // the new player has no record on file; the previous one carries on
+        return stay(SessionOutcome::Failed, std::move(written));
+    return {SessionOutcome::Created, {}, saved.rejoined};
+}
+
+SessionResult PlayerSession::changePlayer(std::string_view answer)
+{
+    const SessionResult saved = save();
+    if (saved.outcome == SessionOutcome::Failed)
+        return saved;
+    if (answer.empty())
+        return {SessionOutcome::Cancelled, {}, saved.rejoined};
+
+    const PlayerRec previousPlayer = m_store.curPlayer;
+    const std::int32_t previousPos = m_store.playerPos;
+    const FindResult found = m_store.findPlayer(answer, m_store.curPlayer);
+    if (!found.status) {
+        m_store.curPlayer = previousPlayer;
+        m_store.playerPos = previousPos;
+        return {SessionOutcome::Failed, found.status, saved.rejoined};
+    }
+    if (found.found)
+        return {SessionOutcome::Loaded, {}, saved.rejoined};
+    m_store.playerPos = previousPos; // a miss loads no record but moves the position
+    return {SessionOutcome::Missing, {}, saved.rejoined};
+}
+
+SessionResult PlayerSession::save()
+{
+    bool rejoined = false;
+    if (!m_placeKnown) {
+        SessionResult found = rejoin();
+        if (found.outcome == SessionOutcome::Failed)
+            return found;
+        rejoined = found.rejoined;
+    }
+    runtime::Status saved = m_store.savePlayer(m_store.curPlayer, m_store.playerPos);
+    const SessionOutcome outcome = saved ? SessionOutcome::Saved : SessionOutcome::Failed;
+    return {outcome, std::move(saved), rejoined};
+}
+
+// The start-up read failed, so the current record is a stand-in that began as a new
+// player. The account on file, if there is one, was never read: writing the stand-in
+// over it would throw away its balance and history.
+SessionResult PlayerSession::rejoin()
+{
+    PlayerRec account;
+    const FindResult found = m_store.findPlayer(fromAnsi(m_store.curPlayer.playerName), account);
+    if (!found.status) {
+        return {SessionOutcome::Failed,
+                runtime::Status::failure("The player was not saved: " + found.status.message())};
+    }
+    m_placeKnown = true; // found: at the account; not found: at the append position
+    if (!found.found)
+        return {SessionOutcome::Saved, {}};
+    addPlay(account, m_store.curPlayer);
+    m_store.curPlayer = account;
+    return {SessionOutcome::Saved, {}, true};
+}
+
+} // namespace players

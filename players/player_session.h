@@ -1,0 +1,69 @@
+#pragma once
+
+#include "players/player_store.h"
+#include "runtime/status.h"
+
+#include <string_view>
+
+namespace players {
+
+// The name the game plays under when the name prompt is answered with nothing; also
+// the prompt's preset text.
+inline constexpr std::string_view kDefaultPlayer = "Default Player";
+
+enum class SessionOutcome {
+    Saved,     // save(): the current record is on file
+    Loaded,    // the name was on file; its record is the current one
+    Created,   // a new record for the name is the current one
+    Cancelled, // an empty answer: nothing more was done
+    Exists,    // New Player: the name is taken; the current player stays
+    Missing,   // Change Player: no such name; the current player stays
+    Failed,    // the accounts file failed (see status); the current player stays
+};
+
+struct [[nodiscard]] SessionResult
+{
+    SessionOutcome outcome = SessionOutcome::Failed;
+    runtime::Status status; // a failure of the accounts file, to be shown to the player
+    // A save found the account of a player whose start-up read had failed, and the
+    // current record became that account with this game's play added: show it again.
+    bool rejoined = false;
+};
+
+// Who is playing: start-up, New Player, Change Player and saving, over the player
+// store's current record and its place in the accounts file. The caller asks for the
+// names and shows the results; names are UTF-8 text exactly as typed.
+class PlayerSession
+{
+public:
+    explicit PlayerSession(PlayerStore& store) : m_store(store) {}
+
+    // Loads the player named, or creates and appends a record with the starting
+    // balance; an empty answer stands for kDefaultPlayer. The outcome is Loaded or
+    // Created. If the file cannot be read, a new record for the name plays on in
+    // memory and each save looks for the player again; nothing is written at a place
+    // not known to be the player's.
+    SessionResult start(std::string_view answer);
+
+    // Saves the current record, then creates the player named unless the name is on
+    // file. Empty answer: Cancelled, nothing saved. A failed save stops the command.
+    SessionResult newPlayer(std::string_view answer);
+
+    // Saves the current record whatever the answer, then (unless it is empty) makes
+    // the player named current if the name is on file. A failed save stops the
+    // command.
+    SessionResult changePlayer(std::string_view answer);
+
+    // Writes the current record at its place. A player without a known place (its
+    // start-up read failed) is looked for first: found, this game's play is added to
+    // the account on file; not found, the record is appended.
+    SessionResult save();
+
+private:
+    SessionResult rejoin();
+
+    PlayerStore& m_store;
+    bool m_placeKnown = false;
+};
+
+} // namespace players

@@ -1,0 +1,388 @@
+// Who is playing: start-up, New Player, Change Player and the saves between them, on a
+// real accounts file.
+#include "players/player_session.h"
+
+#include "players/credits.h"
+#include "players/player_store.h"
+
+#include "record_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using players::PlayerRec;
+using players::PlayerSession;
+using players::PlayerStore;
+using players::SessionOutcome;
+using test_files::Bytes;
+using test_files::readBytes;
+using test_files::TempFolder;
+using test_files::writeBytes;
+
+constexpr double kMoment = 45500.125;
+constexpr std::int16_t kMax = std::numeric_limits<std::int16_t>::max();
+constexpr std::int16_t kMin = std::numeric_limits<std::int16_t>::min();
+
+PlayerRec account(const std::string& name, std::int16_t credits)
+{
+    PlayerRec rec;
+    rec.playerName = name + std::string(30 - name.size(), ' ');
+    rec.dateCreated = 44000.5;
+    rec.credits = credits;
+    rec.handsPlayed = 10;
+    rec.handsWon = 4;
+    rec.handsLost = 6;
+    rec.threeOfAKinds = 3;
+    rec.fourDeuces = 1;
+    rec.lastFourDeuces = 44100.25;
+    return rec;
+}
+
+class Session : public ::testing::Test
+{
+protected:
+    Session() { store.initTables(); }
+
+    fs::path file() const { return dir / "Players.dat"; }
+
+    void writeAccounts(const std::vector<PlayerRec>& records) const
+    {
+        Bytes bytes;
+        for (const PlayerRec& rec : records) {
+            const players::RecordImage image = players::toImage(rec);
+            bytes.insert(bytes.end(), image.begin(), image.end());
+        }
+        writeBytes(file(), bytes);
+    }
+
+    PlayerRec onFile(std::int32_t position) const
+    {
+        const Bytes bytes = readBytes(file());
+        const auto at = static_cast<std::size_t>(position - 1);
+        if (position < 1 || at + players::kRecordSize > bytes.size()) {
+            ADD_FAILURE() << "no record at byte position " << position;
+            return {};
+        }
+        return players::fromImage(std::span<const std::byte, players::kRecordSize>(
+            bytes.data() + at, players::kRecordSize));
+    }
+    std::size_t records() const { return readBytes(file()).size() / players::kRecordSize; }
+
+    // A folder where the file should be: it can be neither read nor written.
+    void breakFile() const
+    {
+        fs::remove(file());
+        fs::create_directories(file() / "keep");
+    }
+    void mendFile(const std::vector<PlayerRec>& records) const
+    {
+        fs::remove_all(file());
+        writeAccounts(records);
+    }
+
+    // A hand as the table books it: the bet, then the booking.
+    void play(std::int16_t handClass)
+    {
+        store.curPlayer.credits = players::addCredits(store.curPlayer.credits, -5);
+        store.recordHandResult(store.curPlayer, handClass);
+    }
+
+    TempFolder dir;
+    PlayerStore store{dir.path(), [] { return kMoment; }};
+    PlayerSession session{store};
+    const PlayerRec alice = account("Alice", 250);
+    const PlayerRec bob = account("  Bob", -15);
+};
+
+TEST_F(Session, StartFindsOrCreates)
+{
+    struct Case
+    {
+        const char* what;
+        std::string answer;
+        SessionOutcome outcome;
+        std::string storedName;
+        std::int16_t credits;
+        std::int32_t position;
+        std::size_t recordsAfter;
+    };
+    const Case cases[] = {
+        {"a name on file, other case and blanks", " BOB ", SessionOutcome::Loaded, "  Bob", -15, 93,
+         2},
+        {"a new name goes after the last record", "Carol", SessionOutcome::Created, "Carol", 200,
+         185, 3},
+        {"no answer is the default player", "", SessionOutcome::Created, "Default Player", 200, 185,
+         3},
+        {"blanks only are a name", "   ", SessionOutcome::Created, "   ", 200, 185, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAccounts({alice, bob});
+        PlayerSession fresh(store);
+        const players::SessionResult started = fresh.start(c.answer);
+        EXPECT_EQ(started.outcome, c.outcome);
+        EXPECT_TRUE(started.status.ok()) << started.status.message();
+        EXPECT_EQ(store.curPlayer.playerName,
+                  c.storedName + std::string(30 - c.storedName.size(), ' '));
+        EXPECT_EQ(store.curPlayer.credits, c.credits);
+        EXPECT_EQ(store.playerPos, c.position);
+        EXPECT_EQ(records(), c.recordsAfter);
+        EXPECT_EQ(onFile(store.playerPos), store.curPlayer);
+    }
+}
+
+TEST_F(Session, FirstRunWritesTheFirstRecord)
+{
+    const players::SessionResult started = session.start("Carol");
+    EXPECT_EQ(started.outcome, SessionOutcome::Created);
+    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(onFile(1), store.curPlayer);
+    EXPECT_EQ(store.curPlayer.dateCreated, kMoment);
+}
+
+TEST_F(Session, FailedAppendAtStartIsWrittenByTheNextSave)
+{
+    PlayerStore elsewhere(dir / "not-yet", [] { return kMoment; });
+    PlayerSession later(elsewhere);
+    const players::SessionResult started = later.start("Alice");
+    EXPECT_EQ(started.outcome, SessionOutcome::Created);
+    EXPECT_FALSE(started.status.ok());
+    EXPECT_EQ(elsewhere.playerPos, 1);
+
+    fs::create_directory(dir / "not-yet");
+    EXPECT_EQ(later.save().outcome, SessionOutcome::Saved);
+    const players::RecordImage image = players::toImage(elsewhere.curPlayer);
+    EXPECT_EQ(readBytes(elsewhere.accountsPath()), Bytes(image.begin(), image.end()));
+}
+
+// After a failed start-up read the place of the player on file is unknown: every save
+// looks again, says so while it cannot, and never writes over an account it has not read.
+TEST_F(Session, UnreadableFileAtStartIsLookedUpAgainAtEverySave)
+{
+    breakFile();
+    const players::SessionResult started = session.start("alice");
+    EXPECT_EQ(started.outcome, SessionOutcome::Created);
+    ASSERT_FALSE(started.status.ok());
+    EXPECT_NE(started.status.message().find(file().string()), std::string::npos)
+        << started.status.message();
+    EXPECT_EQ(store.curPlayer.credits, 200);
+
+    play(10); // three of a kind: +5 after the bet of 5
+    play(0);
+    const players::SessionResult failed = session.save();
+    EXPECT_EQ(failed.outcome, SessionOutcome::Failed);
+    EXPECT_FALSE(failed.status.ok()) << "a save that writes nothing says so";
+    EXPECT_TRUE(fs::is_directory(file() / "keep"));
+
+    // The file is back, with Alice's account on it: this game's play goes onto it.
+    mendFile({bob, alice});
+    const players::SessionResult saved = session.save();
+    EXPECT_EQ(saved.outcome, SessionOutcome::Saved);
+    EXPECT_TRUE(saved.rejoined);
+    EXPECT_EQ(store.playerPos, 93);
+    PlayerRec expected = alice;
+    expected.credits = 245; // 250, +5 -5 -5 since start-up
+    expected.handsPlayed = 12;
+    expected.handsWon = 5;
+    expected.handsLost = 7;
+    expected.threeOfAKinds = 4;
+    EXPECT_EQ(store.curPlayer, expected);
+    EXPECT_EQ(onFile(93), expected);
+    EXPECT_EQ(onFile(1), bob);
+
+    // From now on the place is known.
+    play(0);
+    const players::SessionResult next = session.save();
+    EXPECT_EQ(next.outcome, SessionOutcome::Saved);
+    EXPECT_FALSE(next.rejoined);
+    EXPECT_EQ(onFile(93).credits, 240);
+    EXPECT_EQ(records(), 2u);
+}
+
+TEST_F(Session, UnreadableFileAtStartAndNoAccountLaterAppends)
+{
+    breakFile();
+    (void)session.start("Carol");
+    play(0);
+    mendFile({alice, bob});
+    const players::SessionResult saved = session.save();
+    EXPECT_EQ(saved.outcome, SessionOutcome::Saved);
+    EXPECT_FALSE(saved.rejoined);
+    EXPECT_EQ(store.playerPos, 185);
+    EXPECT_EQ(onFile(185), store.curPlayer);
+    EXPECT_EQ(store.curPlayer.credits, 195);
+    EXPECT_EQ(onFile(1), alice);
+    EXPECT_EQ(onFile(93), bob);
+}
+
+TEST_F(Session, RejoiningKeepsTheAccountsCountersInStepAndItsBalanceInRange)
+{
+    PlayerRec full = account("Alice", kMax - 1);
+    full.handsPlayed = kMax;
+    full.handsLost = kMax - 4;
+    PlayerRec poor = account("Bob", kMin + 2);
+    for (const PlayerRec& rec : {full, poor}) {
+        SCOPED_TRACE(rec.playerName);
+        breakFile();
+        PlayerSession fresh(store);
+        (void)fresh.start(rec.playerName);
+        play(rec.credits > 0 ? 3 : 0); // a win of 125 or a loss of 5
+        mendFile({rec});
+        ASSERT_TRUE(fresh.save().rejoined);
+        const PlayerRec after = onFile(1);
+        EXPECT_EQ(after.credits, rec.credits > 0 ? kMax : kMin);
+        EXPECT_EQ(after.handsPlayed, rec.handsPlayed + (rec.handsPlayed == kMax ? 0 : 1));
+        EXPECT_EQ(after.handsPlayed, after.handsWon + after.handsLost);
+        EXPECT_EQ(after.lastDeucesRoyal, rec.credits > 0 ? kMoment : 0.0);
+        EXPECT_EQ(after.lastFourDeuces, rec.lastFourDeuces);
+        EXPECT_EQ(after.dateCreated, rec.dateCreated);
+    }
+}
+
+class Commands : public Session
+{
+protected:
+    // Alice is current and has dealt a hand since her last save.
+    void SetUp() override
+    {
+        writeAccounts({alice, bob});
+        ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
+        store.curPlayer.credits = 245;
+    }
+};
+
+TEST_F(Commands, NewPlayerSavesTheCurrentOneThenCreates)
+{
+    const players::SessionResult result = session.newPlayer("Carol");
+    EXPECT_EQ(result.outcome, SessionOutcome::Created);
+    EXPECT_TRUE(result.status.ok());
+    EXPECT_EQ(onFile(1).credits, 245);
+    EXPECT_EQ(store.playerPos, 185);
+    EXPECT_EQ(store.curPlayer.credits, 200);
+    EXPECT_EQ(onFile(185), store.curPlayer);
+}
+
+TEST_F(Commands, NewPlayerRefusesANameOnFileAndKeepsTheCurrentOne)
+{
+    const PlayerRec current = store.curPlayer;
+    const players::SessionResult result = session.newPlayer(" bob");
+    EXPECT_EQ(result.outcome, SessionOutcome::Exists);
+    EXPECT_EQ(store.curPlayer, current);
+    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(onFile(1), current) << "saved before the search";
+    EXPECT_EQ(onFile(93), bob);
+    EXPECT_EQ(records(), 2u);
+}
+
+TEST_F(Commands, NewPlayerWithoutANameDoesNothing)
+{
+    const Bytes before = readBytes(file());
+    EXPECT_EQ(session.newPlayer("").outcome, SessionOutcome::Cancelled);
+    EXPECT_EQ(readBytes(file()), before) << "not even a save";
+    EXPECT_EQ(store.curPlayer.credits, 245);
+}
+
+TEST_F(Commands, ChangePlayer)
+{
+    struct Case
+    {
+        const char* answer;
+        SessionOutcome outcome;
+        std::int16_t credits;
+        std::int32_t position;
+    };
+    const Case cases[] = {
+        {"BOB", SessionOutcome::Loaded, -15, 93},
+        {"Carol ", SessionOutcome::Missing, 245, 1},
+        {"", SessionOutcome::Cancelled, 245, 1},
+        {"alice", SessionOutcome::Loaded, 245, 1}, // read back as just saved
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        writeAccounts({alice, bob});
+        ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
+        store.curPlayer.credits = 245;
+
+        const players::SessionResult result = session.changePlayer(c.answer);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(onFile(1).credits, 245) << "saved whatever the answer";
+        EXPECT_EQ(store.curPlayer.credits, c.credits);
+        EXPECT_EQ(store.playerPos, c.position);
+        EXPECT_EQ(records(), 2u);
+    }
+}
+
+// A save that fails stops the command: the current player's hand is not left behind.
+TEST_F(Commands, FailedSaveStopsNewAndChangePlayer)
+{
+    for (const bool changing : {false, true}) {
+        SCOPED_TRACE(changing ? "Change Player" : "New Player");
+        breakFile();
+        const players::SessionResult result =
+            changing ? session.changePlayer("Bob") : session.newPlayer("Carol");
+        EXPECT_EQ(result.outcome, SessionOutcome::Failed);
+        EXPECT_FALSE(result.status.ok());
+        EXPECT_EQ(store.curPlayer.credits, 245);
+        EXPECT_EQ(store.playerPos, 1);
+        mendFile({alice, bob});
+    }
+}
+
+TEST_F(Commands, FailedWriteOfTheNewPlayerKeepsTheCurrentOne)
+{
+    const PlayerRec current = store.curPlayer;
+    {
+        // Full: Alice's record fits over her own, a new one does not.
+        test_files::FileSizeLimit limit(2 * players::kRecordSize);
+        const players::SessionResult result = session.newPlayer("Carol");
+        EXPECT_EQ(result.outcome, SessionOutcome::Failed);
+        EXPECT_FALSE(result.status.ok());
+    }
+    EXPECT_EQ(store.curPlayer, current);
+    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(records(), 2u);
+    EXPECT_EQ(onFile(1), current);
+}
+
+TEST(Credits, StopAtTheRecordsLimits)
+{
+    struct Case
+    {
+        std::int32_t balance, change;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {200, -5, 195},
+        {-15, 5, -10},
+        {kMax, 5, kMax},
+        {kMax - 2, 5, kMax},
+        {kMin, -5, kMin},
+        {kMin + 2, -5, kMin},
+        {0, 200, 200},
+        {0, 100000, kMax},
+        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), kMax},
+        {std::numeric_limits<std::int32_t>::min(), -1, kMin},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(players::addCredits(c.balance, c.change), c.expected)
+            << c.balance << " + " << c.change;
+}
+
+TEST(DisplayName, TrimsBlanksAndSpeaksUtf8)
+{
+    PlayerRec rec;
+    rec.playerName = "  Zo\xEB Quinn" + std::string(19, ' ');
+    EXPECT_EQ(players::displayName(rec), "Zo\u00EB Quinn");
+    rec.playerName = std::string(30, ' ');
+    EXPECT_EQ(players::displayName(rec), "");
+}
+
+} // namespace
