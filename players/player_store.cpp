@@ -81,9 +81,12 @@ void PlayerStore::initPlayerRecord(std::string_view name, std::int32_t startCred
 
 FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
 {
-    // The key goes through the same encoding as a stored name, so a name with
-    // characters the code page lacks still finds the record it created.
-    const std::string key = std::string(runtime::trim(runtime::toLower(toAnsi(name))));
+    // The key goes through the same encoding and the same cut to 30 characters as a
+    // stored name, so every name finds the record it created: one with characters the
+    // code page lacks, and one longer than the record holds, whose player could
+    // otherwise never come back to the account.
+    const std::string key =
+        std::string(runtime::trim(runtime::toLower(runtime::fixed30(toAnsi(name)))));
 
     // Whole records only: a damaged tail shorter than a record is no player, and the
     // next new player is written over it. Blocks hold whole records, so none straddles

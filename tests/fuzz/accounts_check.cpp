@@ -132,7 +132,7 @@ std::string checkSearch(players::PlayerStore& store, const std::string& name, co
                         std::size_t count, const std::string& what)
 {
     const std::optional<std::size_t> expected =
-        firstWithKey(file, count, keyOf(players::toAnsi(name)));
+        firstWithKey(file, count, keyOf(cutOrPad30(players::toAnsi(name))));
     players::PlayerRec rec = sentinel();
     const players::RecordImage untouched = players::toImage(rec);
     const players::FindResult result = store.findPlayer(name, rec);
@@ -192,17 +192,16 @@ std::string checkCreate(players::PlayerStore& store, const std::string& name,
     if (!sameImage(players::toImage(created), recordAt(*after, count)))
         return "appended image differs from the new record";
 
-    // Found again exactly when cutting to 30 characters kept everything that counts.
-    const bool findable = keyOf(cutOrPad30(ansi)) == keyOf(ansi);
+    // The search cuts its key to 30 characters as the stored name was cut, so the
+    // created player is always found again by the name it was created with.
     players::PlayerRec again = sentinel();
     const players::FindResult result = store.findPlayer(name, again);
     if (!result.status.ok())
         return "search after the append failed: " + result.status.message();
-    if (result.found != findable)
-        return findable ? "created player is not found again by its name"
-                        : "a name longer than 30 characters matched a record";
-    if (findable && (store.playerPos != positionOf(count) ||
-                     !sameImage(players::toImage(again), players::toImage(created))))
+    if (!result.found)
+        return "created player is not found again by its name";
+    if ((store.playerPos != positionOf(count) ||
+         !sameImage(players::toImage(again), players::toImage(created))))
         return "created player found at the wrong place or with other contents";
     return {};
 }
@@ -280,7 +279,7 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
     if (!fault.empty())
         return fault;
     const std::optional<std::size_t> hit =
-        firstWithKey(original, count, keyOf(players::toAnsi(name)));
+        firstWithKey(original, count, keyOf(cutOrPad30(players::toAnsi(name))));
 
     const std::optional<Bytes> afterSearch = readFile(path);
     if (absent ? afterSearch && !afterSearch->empty() : afterSearch != original)

@@ -274,18 +274,25 @@ TEST_F(Store, NamesAreCutToThirtyCharactersAndFilledWithBlanks)
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 30), bytesOf(name35.substr(0, 30)));
     EXPECT_EQ(Bytes(bytes.begin() + 92, bytes.begin() + 122), bytesOf("Al" + std::string(28, ' ')));
 
+    // The name typed in full finds the account again, as do its first 30 characters.
     PlayerRec rec;
-    EXPECT_FALSE(store.findPlayer(name35 + "n", rec).found);
-    EXPECT_EQ(store.playerPos, 185);
+    EXPECT_TRUE(store.findPlayer(name35 + "n", rec).found);
+    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_TRUE(store.findPlayer(name35 + "N and more  ", rec).found);
+    EXPECT_EQ(store.playerPos, 1);
     EXPECT_TRUE(store.findPlayer(name35.substr(0, 30), rec).found);
     EXPECT_EQ(store.playerPos, 1);
+    // A long name with leading blanks is cut with its blanks, as it was stored.
+    createPlayer("   " + name35);
+    EXPECT_TRUE(store.findPlayer("   " + name35, rec).found);
+    EXPECT_EQ(store.playerPos, 185);
     // Characters that take two bytes in UTF-8 are cut by characters, not by bytes.
     std::string accents;
     for (int i = 0; i < 32; ++i)
         accents += "\u00E9";
     createPlayer(accents);
     const Bytes after = readBytes(file());
-    EXPECT_EQ(Bytes(after.begin() + 184, after.begin() + 214), Bytes(30, std::byte{0xE9}));
+    EXPECT_EQ(Bytes(after.begin() + 276, after.begin() + 306), Bytes(30, std::byte{0xE9}));
 }
 
 TEST_F(Store, NamesOutsideTheCodePageAreFoundAgain)
