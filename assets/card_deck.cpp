@@ -1,10 +1,11 @@
 #include "assets/card_deck.h"
 
 #include "assets/painting.h"
-#include "assets/pictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -49,22 +50,6 @@ QByteArray gunzip(const QByteArray& packed)
         return {};
     out.truncate(produced);
     return out;
-}
-
-QString rankText(int value)
-{
-    switch (value) {
-    case 1:
-        return QStringLiteral("A");
-    case 11:
-        return QStringLiteral("J");
-    case 12:
-        return QStringLiteral("Q");
-    case 13:
-        return QStringLiteral("K");
-    default:
-        return QString::number(value);
-    }
 }
 
 // The card outline of every card group: the "base" it places, moved to where it is
@@ -149,25 +134,31 @@ void CardDeck::load()
     m_renderer = std::move(renderer);
 }
 
-QPixmap CardDeck::face(int suit, int value, qreal devicePixelRatio)
+QRectF CardDeck::cardRect(const QString& element) const
+{
+    if (!m_renderer || element.isEmpty() || !m_renderer->elementExists(element))
+        return {};
+    return m_cardRects.value(element, m_renderer->boundsOnElement(element));
+}
+
+bool CardDeck::hasFace(int suit, int value)
+{
+    load();
+    return !cardRect(cardElementName(suit, value)).isEmpty();
+}
+
+QImage CardDeck::face(int suit, int value, qreal devicePixelRatio)
 {
     load();
     const QString element = cardElementName(suit, value);
-    if (m_renderer && !element.isEmpty() && m_renderer->elementExists(element))
-        return deckFace(element, devicePixelRatio);
-    return plainCardFace(suit, value, devicePixelRatio);
-}
-
-QPixmap CardDeck::deckFace(const QString& element, qreal devicePixelRatio)
-{
+    const QRectF card = cardRect(element);
+    if (card.isEmpty())
+        return plainCardFace(suit, value, devicePixelRatio);
     QImage image = paint::canvas(kCardFaceSize, devicePixelRatio);
     QPainter painter(&image);
     paint::prepare(painter);
     const QRectF target(QPointF(0, 0), QSizeF(kCardFaceSize));
     const QRectF bounds = m_renderer->boundsOnElement(element);
-    const QRectF card = m_cardRects.value(element, bounds);
-    if (card.isEmpty())
-        return plainCardFace(0, 0, devicePixelRatio);
     // The renderer fits the element's bounds to the rectangle it is given; choose that
     // rectangle so the card's outline lands on the picture's edges.
     const qreal sx = target.width() / card.width();
@@ -178,62 +169,27 @@ QPixmap CardDeck::deckFace(const QString& element, qreal devicePixelRatio)
     painter.setClipRect(target);
     m_renderer->render(&painter, element, where);
     painter.end();
-    return paint::toPixmap(std::move(image));
+    return image;
 }
 
-QPixmap plainCardFace(int suit, int value, qreal devicePixelRatio)
+runtime::Status writeCardFaces(CardDeck& deck, const QString& folder, QStringList& plain)
 {
-    QImage image = paint::canvas(kCardFaceSize, devicePixelRatio);
-    QPainter painter(&image);
-    paint::prepare(painter);
-    const QRectF card = QRectF(QPointF(0, 0), QSizeF(kCardFaceSize)).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(QColor(60, 60, 60), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(card, 5, 5);
-
-    const bool known = suit >= 0 && suit <= 3 && value >= 1 && value <= 13;
-    if (!known)
-        return paint::toPixmap(std::move(image));
-    const QColor ink = paint::isRedSuit(suit) ? QColor(200, 20, 20) : QColor(20, 20, 20);
-    const QString rank = rankText(value);
-    const QPainterPath symbol = paint::suitShape(suit);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-
-    // Rank and a small suit in the top-left corner, and the same turned round.
-    for (int corner = 0; corner < 2; ++corner) {
-        painter.save();
-        if (corner == 1) {
-            painter.translate(card.center());
-            painter.rotate(180);
-            painter.translate(-card.center());
+    if (!QDir().mkpath(folder))
+        return runtime::Status::failure("cannot make the folder " + folder.toStdString());
+    const QDir into(folder);
+    for (int suit = 0; suit < 4; ++suit)
+        for (int value = 1; value <= 13; ++value) {
+            const QString name = cardElementName(suit, value);
+            if (!deck.hasFace(suit, value))
+                plain.append(name);
+            const QImage face = deck.face(suit, value, kStoredFaceRatio);
+            const QString path = into.filePath(name + QStringLiteral(".png"));
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || !face.save(&file, "PNG") || !file.commit())
+                return runtime::Status::failure("cannot write " + path.toStdString() + ": " +
+                                                file.errorString().toStdString());
         }
-        const QRectF index(3, 3, 14, 16);
-        paint::drawText(painter, rank, paint::plainFont(value == 10 ? 12 : 15), index,
-                        Qt::AlignCenter, ink);
-        painter.drawPath(QTransform::fromTranslate(10, 27).scale(11, 11).map(symbol));
-        painter.restore();
-    }
-
-    const QPointF middle = card.center();
-    if (value > 10) {
-        const QRectF frame = card.adjusted(17, 22, -17, -22);
-        painter.setPen(QPen(ink, 1.2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(frame);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ink);
-        paint::drawText(painter, rank, paint::displayFont(30),
-                        QRectF(frame.left(), frame.top() + 4, frame.width(), 34), Qt::AlignCenter,
-                        ink);
-        painter.drawPath(
-            QTransform::fromTranslate(middle.x(), frame.bottom() - 15).scale(20, 20).map(symbol));
-    } else {
-        painter.drawPath(
-            QTransform::fromTranslate(middle.x(), middle.y()).scale(36, 36).map(symbol));
-    }
-    painter.end();
-    return paint::toPixmap(std::move(image));
+    return {};
 }
 
 } // namespace assets

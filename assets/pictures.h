@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/card_faces.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -65,25 +67,10 @@ struct Pictures
 };
 
 // Made on first use, at the highest device pixel ratio of the application's screens.
-// Needs a QGuiApplication. The card faces are drawn when first shown.
+// Needs a QGuiApplication. The card faces are made when first shown.
 const Pictures& pictures();
 
 // Makes a fresh set at the given device pixel ratio (the contact sheet and tests use it).
 Pictures makePictures(qreal devicePixelRatio);
-
-// The same with the card faces taken from the given deck drawing (SVG or gzipped SVG).
-// A deck that is missing or unreadable, or that lacks a card, gives plain drawn faces
-// showing rank and suit, so the game still plays.
-Pictures makePictures(qreal devicePixelRatio, const QString& deckFile);
-
-// The installed deck drawing the card faces come from, looked up in the system's shared
-// data folders; empty when it is not installed.
-QString cardDeckFile();
-
-// The element of the card deck drawing that shows a card: "club_1" ... "spade_king".
-QString cardElementName(int suit, int value);
-
-// Size of every card face, in logical pixels.
-inline constexpr QSize kCardFaceSize{77, 108};
 
 } // namespace assets

@@ -1,15 +1,17 @@
 // What the pictures cost. Start-up makes the set and draws what the first view of the
 // game window shows; the other pictures of the lists are drawn when first shown. Each
-// painter is measured on its own too, as are the card faces of a deal (the first deal
-// also reads the deck drawing). Start-up should stay well under 100 ms.
+// painter is measured on its own too, as are the card faces of a deal (read from the
+// program's resources and brought to the screen's ratio). Start-up should stay well
+// under 100 ms.
 
-#include "assets/card_deck.h"
+#include "assets/card_faces.h"
 #include "assets/painters.h"
 #include "assets/pictures.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,28 +114,15 @@ BENCHMARK_CAPTURE(painter, farewell, [](qreal r) { return farewell(r, cardBack(r
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
-// The first deal of a session: the deck drawing is read, then five faces drawn.
-void BM_FirstDealFaces(benchmark::State& state)
+// The faces of a deal, none of them shown before: at ratio 2 the stored faces as they
+// are, at ratio 1 scaled down. The first deal costs the same as any other.
+void BM_DealFaces(benchmark::State& state)
 {
-    const QString file = assets::cardDeckFile();
-    for (auto _ : state) {
-        assets::CardDeck deck(file);
-        for (auto [suit, value] : {std::pair{3, 13}, {0, 12}, {2, 11}, {1, 10}, {0, 2}})
-            benchmark::DoNotOptimize(deck.face(suit, value, ratioOf(state)));
-    }
-}
-BENCHMARK(BM_FirstDealFaces)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-
-// A later deal: the deck is read, five faces drawn (those not drawn before).
-void BM_LaterDealFaces(benchmark::State& state)
-{
-    assets::CardDeck deck(assets::cardDeckFile());
-    deck.usable();
     for (auto _ : state)
         for (auto [suit, value] : {std::pair{3, 13}, {0, 12}, {2, 11}, {1, 10}, {0, 2}})
-            benchmark::DoNotOptimize(deck.face(suit, value, ratioOf(state)));
+            benchmark::DoNotOptimize(assets::cardFace(suit, value, ratioOf(state)));
 }
-BENCHMARK(BM_LaterDealFaces)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DealFaces)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

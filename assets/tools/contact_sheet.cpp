@@ -3,9 +3,11 @@
 //
 //   contact-sheet [OUTPUT.png] [--ratio R] [--deck FILE]
 //
-// --ratio draws the pictures as for a screen of that device pixel ratio; --deck takes the
-// card faces from another drawing (a missing file shows the plain faces).
+// --ratio draws the pictures as for a screen of that device pixel ratio. The card faces
+// are the ones stored in the program; --deck shows instead the faces a build from another
+// drawing would give (a missing file shows the plain faces).
 
+#include "assets/card_deck.h"
 #include "assets/pictures.h"
 
 #include <QColor>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -204,9 +207,16 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "contact-sheet: --ratio must be a number from 0.5 to 4\n";
         return 2;
     }
-    const assets::Pictures pictures = parser.isSet(deck)
-                                          ? assets::makePictures(dpr, parser.value(deck))
-                                          : assets::makePictures(dpr);
+    assets::Pictures pictures = assets::makePictures(dpr);
+    if (parser.isSet(deck)) {
+        auto drawing = std::make_shared<assets::CardDeck>(parser.value(deck));
+        for (int suit = 0; suit < 4; ++suit)
+            pictures.ilSuit.at(static_cast<std::size_t>(suit)) =
+                assets::PictureList(13, [drawing, suit, dpr](int value) {
+                    return assets::storedFaceAt(
+                        drawing->face(suit, value, assets::kStoredFaceRatio), dpr);
+                });
+    }
 
     QImage sheetImage(QSize(kSheetWidth, 4200) * dpr, QImage::Format_ARGB32_Premultiplied);
     sheetImage.setDevicePixelRatio(dpr);

@@ -1,58 +1,19 @@
 #include "assets/pictures.h"
+#include "tests/assets/image_checks.h"
 
-#include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using assets::PictureList;
 using assets::Pictures;
-
-QImage imageOf(const QPixmap& pixmap)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-bool sameColour(QRgb pixel, const QColor& colour)
-{
-    return qAlpha(pixel) == 255 && qRed(pixel) == colour.red() && qGreen(pixel) == colour.green() &&
-           qBlue(pixel) == colour.blue();
-}
-
-// Pixels of exactly this colour inside the rows [top, bottom) of the image.
-int countColour(const QImage& image, const QColor& colour, int top = 0, int bottom = -1)
-{
-    if (bottom < 0)
-        bottom = image.height();
-    int count = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += sameColour(image.pixel(x, y), colour) ? 1 : 0;
-    return count;
-}
-
-int countWhere(const QImage& image, const std::function<bool(QRgb)>& test)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += test(image.pixel(x, y)) ? 1 : 0;
-    return count;
-}
-
-bool reddish(QRgb p)
-{
-    return qAlpha(p) > 200 && qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90;
-}
+using namespace image_checks;
 
 // ---------------------------------------------------------------------------------------
 // Every list holds its number of pictures at the sizes the windows lay out, whatever the
@@ -214,139 +175,6 @@ TEST(OtherPictures, HoldFacesAreUnlitTwiceThenLitAndDealDiffersFromDraw)
         EXPECT_EQ(countWhere(image, [](QRgb p) { return qAlpha(p) < 255; }), 0) << n;
     }
     EXPECT_EQ(countWhere(imageOf(other.picture(4)), [](QRgb p) { return p != qRgb(0, 0, 0); }), 0);
-}
-
-// ---------------------------------------------------------------------------------------
-// Card faces.
-
-TEST(CardFaces, ElementNamesFollowSuitAndValue)
-{
-    struct Case
-    {
-        int suit, value;
-        const char* name;
-    };
-    for (const Case& c : {Case{0, 1, "spade_1"}, Case{0, 2, "spade_2"}, Case{1, 10, "diamond_10"},
-                          Case{2, 11, "club_jack"}, Case{3, 12, "heart_queen"},
-                          Case{0, 13, "spade_king"}, Case{3, 1, "heart_1"}})
-        EXPECT_EQ(assets::cardElementName(c.suit, c.value).toStdString(), c.name);
-    for (auto [suit, value] : {std::pair{-1, 1}, {4, 1}, {0, 0}, {0, 14}})
-        EXPECT_TRUE(assets::cardElementName(suit, value).isEmpty()) << suit << " " << value;
-}
-
-TEST(CardFaces, TheInstalledDeckHasEveryElement)
-{
-    const QString deck = assets::cardDeckFile();
-    if (deck.isEmpty())
-        GTEST_SKIP() << "the card deck drawing (gnome-cards-data) is not installed";
-    QSvgRenderer renderer(deck);
-    ASSERT_TRUE(renderer.isValid());
-    for (int suit = 0; suit < 4; ++suit)
-        for (int value = 1; value <= 13; ++value)
-            EXPECT_TRUE(renderer.elementExists(assets::cardElementName(suit, value)))
-                << assets::cardElementName(suit, value).toStdString();
-}
-
-TEST(CardFaces, DeckFacesFillThePictureEdgeToEdge)
-{
-    if (assets::cardDeckFile().isEmpty())
-        GTEST_SKIP() << "the card deck drawing (gnome-cards-data) is not installed";
-    const Pictures pictures = assets::makePictures(1.0);
-    for (auto [suit, value] : {std::pair{0, 1}, {1, 7}, {2, 11}, {3, 13}}) {
-        SCOPED_TRACE(assets::cardElementName(suit, value).toStdString());
-        const QImage face = imageOf(pictures.ilSuit.at(suit).picture(value));
-        // The card's outline runs along all four edges of the picture, and the card is
-        // white inside it, not shifted or squeezed by the corner letters.
-        for (QPoint edge : {QPoint(38, 0), QPoint(38, 107), QPoint(0, 54), QPoint(76, 54)})
-            EXPECT_GT(qAlpha(face.pixel(edge)), 100) << edge.x() << "," << edge.y();
-        if (value <= 10) {
-            for (QPoint inside : {QPoint(38, 2), QPoint(38, 105)})
-                EXPECT_GT(qGray(face.pixel(inside)), 200) << inside.x() << "," << inside.y();
-        }
-        const int red = countWhere(face, reddish);
-        if (suit == 1 || suit == 3) {
-            EXPECT_GT(red, 30);
-        } else if (value <= 10) {
-            EXPECT_EQ(red, 0);
-        }
-    }
-}
-
-// Without a usable deck the game still deals: every face is drawn plainly, in the
-// suit's colour, and the other pictures are unaffected.
-class MissingDeck : public ::testing::TestWithParam<QByteArray>
-{
-};
-
-TEST_P(MissingDeck, GivesPlainFacesInTheSuitsColours)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QString path = dir.filePath(QStringLiteral("deck.svgz"));
-    if (GetParam() == "absent")
-        path = dir.filePath(QStringLiteral("nothing-here.svgz"));
-    else {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(GetParam());
-    }
-    const Pictures pictures = assets::makePictures(1.0, path);
-    for (int suit = 0; suit < 4; ++suit)
-        for (int value = 1; value <= 13; ++value) {
-            const QImage face = imageOf(pictures.ilSuit.at(suit).picture(value));
-            ASSERT_EQ(face.size(), QSize(77, 108));
-            const int red = countWhere(face, reddish);
-            const int black =
-                countWhere(face, [](QRgb p) { return qAlpha(p) > 200 && qGray(p) < 60; });
-            if (suit == 1 || suit == 3)
-                EXPECT_GT(red, 80) << suit << " " << value;
-            else
-                EXPECT_GT(black, 80 + 300) << suit << " " << value; // ink beyond the outline
-        }
-    EXPECT_EQ(pictures.ilCaption.count(), 13);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Decks, MissingDeck,
-    ::testing::Values(QByteArray("absent"), QByteArray(), QByteArray("not a drawing at all"),
-                      // gzip magic, then garbage: a broken download
-                      QByteArray("\x1f\x8b\x08\x00garbage", 12),
-                      QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><g id='x'/></svg>")));
-
-// A deck drawing whose card group has parts sticking out beyond the card's outline: the
-// face shows exactly the outline's area; a card the drawing lacks is drawn plainly.
-TEST(CardFaces, FaceShowsTheCardOutlineNotTheElementsBounds)
-{
-    const QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg"
-        xmlns:xlink="http://www.w3.org/1999/xlink" width="400" height="400">
-      <defs><rect id="base" x="0" y="0" width="77" height="108" fill="#ff00ff"/></defs>
-      <g id="spade_1">
-        <use xlink:href="#base" x="100" y="100"/>
-        <rect x="100" y="60" width="77" height="40" fill="#00ff00"/>
-        <rect x="150" y="180" width="60" height="60" fill="#00ff00"/>
-      </g>
-    </svg>)";
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("deck.svg"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(drawing);
-    file.close();
-
-    const Pictures pictures = assets::makePictures(1.0, path);
-    const QImage ace = imageOf(pictures.ilSuit[0].picture(1));
-    const QColor magenta(255, 0, 255);
-    EXPECT_TRUE(sameColour(ace.pixel(1, 1), magenta));
-    EXPECT_TRUE(sameColour(ace.pixel(3, 106), magenta));
-    EXPECT_TRUE(sameColour(ace.pixel(75, 3), magenta));
-    EXPECT_GT(countColour(ace, magenta), 77 * 108 / 2);
-    // The green part inside the card (lower right) shows; the part above it does not.
-    EXPECT_TRUE(sameColour(ace.pixel(70, 100), QColor(0, 255, 0)));
-    EXPECT_FALSE(sameColour(ace.pixel(20, 3), QColor(0, 255, 0)));
-
-    const QImage two = imageOf(pictures.ilSuit[0].picture(2));
-    EXPECT_EQ(countColour(two, magenta), 0);
-    EXPECT_GT(countWhere(two, [](QRgb p) { return qAlpha(p) > 200 && qGray(p) < 60; }), 80);
 }
 
 } // namespace
