@@ -159,13 +159,18 @@ def directory(binary):
     game.answer_prompt("Dirk", until=xgame.MAIN)
     if game.errors < 1:
         fail("an accounts file that is a folder was not reported")
-    game.hands(5)
+    # Every hand tries to save the player again and says that it could not.
+    for _ in range(5):
+        game.activate(game.main)
+        xgame.xdotool("key", "--delay", "2", *(xgame.SPACE * 2))
+        game.close_error()
     game.menu("f", "c")
     game.answer_prompt("Dirk", until=None)
     game.close_error()
     game.exit_and_close_farewell()
-    if game.errors < 2:
-        fail(f"{game.errors} error messages, expected the start-up's and Change Player's")
+    if game.errors < 8:
+        fail(f"{game.errors} error messages, expected one at start-up, one for each of the "
+             "5 hands, one at Change Player and one at the exit")
     path = game.accounts
     if not os.path.isdir(path) or os.listdir(path):
         fail("the folder named Players.dat was changed")
