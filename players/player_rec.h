@@ -38,6 +38,18 @@ struct PlayerRec
     bool operator==(const PlayerRec&) const;
 };
 
+// The counter of each paying class, best first: entry k - 1 counts class k.
+inline constexpr std::array<std::int16_t PlayerRec::*, 10> kClassCounters = {
+    &PlayerRec::royalFlushes,  &PlayerRec::fourDeuces,      &PlayerRec::deucesRoyals,
+    &PlayerRec::fiveOfAKinds,  &PlayerRec::straightFlushes, &PlayerRec::fourOfAKinds,
+    &PlayerRec::fullHouses,    &PlayerRec::flushes,         &PlayerRec::straights,
+    &PlayerRec::threeOfAKinds,
+};
+
+// The last-win date of the three top classes (1, 2 and 3); no other class has one.
+inline constexpr std::array<runtime::OleDate PlayerRec::*, 3> kLastWinDates = {
+    &PlayerRec::lastRoyalFlush, &PlayerRec::lastFourDeuces, &PlayerRec::lastDeucesRoyal};
+
 constexpr std::size_t kRecordSize = 92;
 using RecordImage = std::array<std::byte, kRecordSize>;
 

@@ -14,16 +14,8 @@ namespace players {
 
 namespace {
 
-constexpr std::array kCounters = {
-    &PlayerRec::handsLost,     &PlayerRec::handsPlayed,     &PlayerRec::handsWon,
-    &PlayerRec::royalFlushes,  &PlayerRec::fourDeuces,      &PlayerRec::deucesRoyals,
-    &PlayerRec::fiveOfAKinds,  &PlayerRec::straightFlushes, &PlayerRec::fourOfAKinds,
-    &PlayerRec::fullHouses,    &PlayerRec::flushes,         &PlayerRec::straights,
-    &PlayerRec::threeOfAKinds,
-};
-
-constexpr std::array kLastWins = {&PlayerRec::lastRoyalFlush, &PlayerRec::lastDeucesRoyal,
-                                  &PlayerRec::lastFourDeuces};
+constexpr std::array kTotals = {&PlayerRec::handsLost, &PlayerRec::handsPlayed,
+                                &PlayerRec::handsWon};
 
 // Adds what a stand-in record, begun as a new player with the starting balance, won,
 // lost and counted onto the player's account. The counters move together or not at
@@ -33,16 +25,19 @@ void addPlay(PlayerRec& account, const PlayerRec& play)
     const std::int32_t startBalance = addCredits(0, kStartCredits);
     account.credits = addCredits(account.credits, std::int32_t{play.credits} - startBalance);
 
-    const bool room = std::ranges::all_of(kCounters, [&](auto counter) {
+    const auto fits = [&](auto counter) {
         return std::int32_t{account.*counter} + play.*counter <=
                std::numeric_limits<std::int16_t>::max();
-    });
-    if (room) {
-        for (auto counter : kCounters)
+    };
+    if (std::ranges::all_of(kTotals, fits) && std::ranges::all_of(kClassCounters, fits)) {
+        const auto add = [&](auto counter) {
             account.*counter = static_cast<std::int16_t>(account.*counter + play.*counter);
+        };
+        std::ranges::for_each(kTotals, add);
+        std::ranges::for_each(kClassCounters, add);
     }
     // A win in this game is later than any on file.
-    for (auto lastWin : kLastWins) {
+    for (auto lastWin : kLastWinDates) {
         if (play.*lastWin != 0)
             account.*lastWin = play.*lastWin;
     }

@@ -161,45 +161,10 @@ runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t posit
 void PlayerStore::recordHandResult(PlayerRec& rec, std::int16_t handClass) const
 {
     const bool won = handClass >= 1 && handClass <= 10;
-    std::int16_t* counter = nullptr;
-    runtime::OleDate* lastWin = nullptr;
-    switch (handClass) {
-    case 1:
-        counter = &rec.royalFlushes;
-        lastWin = &rec.lastRoyalFlush;
-        break;
-    case 2:
-        counter = &rec.fourDeuces;
-        lastWin = &rec.lastFourDeuces;
-        break;
-    case 3:
-        counter = &rec.deucesRoyals;
-        lastWin = &rec.lastDeucesRoyal;
-        break;
-    case 4:
-        counter = &rec.fiveOfAKinds;
-        break;
-    case 5:
-        counter = &rec.straightFlushes;
-        break;
-    case 6:
-        counter = &rec.fourOfAKinds;
-        break;
-    case 7:
-        counter = &rec.fullHouses;
-        break;
-    case 8:
-        counter = &rec.flushes;
-        break;
-    case 9:
-        counter = &rec.straights;
-        break;
-    case 10:
-        counter = &rec.threeOfAKinds;
-        break;
-    default:
-        break;
-    }
+    std::int16_t* counter = won ? &(rec.*kClassCounters[handClass - 1]) : nullptr;
+    runtime::OleDate* lastWin = won && handClass <= static_cast<int>(kLastWinDates.size())
+                                    ? &(rec.*kLastWinDates[handClass - 1])
+                                    : nullptr;
 
     if (won) {
         rec.credits = addCredits(rec.credits, payTable[handClass]);

@@ -97,11 +97,11 @@ void FrmStats::fill(players::PlayerStore& store)
     showValue(3, number(rec.handsPlayed));
     showValue(4, number(rec.handsWon));
 
-    const std::array<std::int16_t, 10> classCounts = {
-        rec.royalFlushes, rec.fourDeuces, rec.deucesRoyals, rec.fiveOfAKinds, rec.straightFlushes,
-        rec.fourOfAKinds, rec.fullHouses, rec.flushes,      rec.straights,    rec.threeOfAKinds};
+    const auto classCount = [&](int handClass) {
+        return rec.*players::kClassCounters[static_cast<std::size_t>(handClass - 1)];
+    };
     for (int handClass = 1; handClass <= 10; ++handClass)
-        showValue(4 + handClass, number(classCounts[static_cast<std::size_t>(handClass - 1)]));
+        showValue(4 + handClass, number(classCount(handClass)));
 
     showValue(15, lastWinText(rec.lastRoyalFlush));
     showValue(16, lastWinText(rec.lastDeucesRoyal));
@@ -111,7 +111,7 @@ void FrmStats::fill(players::PlayerStore& store)
     showValue(18, percentText(store.winPct));
     for (int handClass = 1; handClass <= 10; ++handClass) {
         const auto i = static_cast<std::size_t>(handClass);
-        store.handPct[i] = percentage(classCounts[i - 1], rec.handsPlayed);
+        store.handPct[i] = percentage(classCount(handClass), rec.handsPlayed);
         showValue(18 + handClass, percentText(store.handPct[i]));
     }
 }
