@@ -128,10 +128,7 @@ QPixmap farewell(qreal devicePixelRatio, const QPixmap& cardBack)
     const QRectF top(16, 10, 368, 58);
     const QFont big = paint::fitFont(paint::displayFont(60), {kMaker}, top.size() - QSizeF(10, 6));
     const QPainterPath name = paint::textPath(kMaker, big, top);
-    painter.save();
-    painter.translate(2.5, 3);
-    paint::glow(painter, name, QColor(0, 0, 0, 160), 2.5);
-    painter.restore();
+    paint::glow(painter, name.translated(2.5, 3), QColor(0, 0, 0, 160), 2.5); // its shadow
     paint::glow(painter, name, QColor(40, 24, 0, 255), 2, 3);
     QLinearGradient gold(0, top.top() + 6, 0, top.bottom() - 6);
     gold.setColorAt(0, QColor(255, 240, 160));

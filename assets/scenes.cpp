@@ -299,10 +299,7 @@ void drawTitle(QPainter& painter)
     const QRectF box(30, 92, 740, 84);
     const QFont font = paint::fitFont(paint::displayFont(72), {title}, box.size() - QSizeF(10, 10));
     const QPainterPath words = paint::textPath(title, font, box);
-    painter.save();
-    painter.translate(3, 4);
-    paint::glow(painter, words, QColor(0, 0, 0, 230), 2.5);
-    painter.restore();
+    paint::glow(painter, words.translated(3, 4), QColor(0, 0, 0, 230), 2.5); // its shadow
     paint::glow(painter, words, QColor(40, 255, 90, 70), 9);
     // A tight dark halo edges the letters: at this size it reads as an outline, and
     // costs far less than stroking them.

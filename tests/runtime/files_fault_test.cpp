@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include <sys/types.h>
@@ -98,6 +99,32 @@ bool mentions(const std::string& message, const std::string& part)
     return message.find(part) != std::string::npos;
 }
 
+// One writeAt into a ten-byte file while the given calls fail: what it reported, how
+// often it tried to cut the file back, and the file afterwards.
+struct Attempt
+{
+    runtime::Status status;
+    int cuts = 0;
+    Bytes after;
+    std::string path;
+};
+
+Attempt writeWhileFailing(const Faults& wanted, std::int64_t position, const std::string& bytes)
+{
+    TempFolder dir;
+    const auto file = dir / "f";
+    writeBytes(file, bytesOf("0123456789"));
+    Attempt attempt;
+    {
+        Inject inject(wanted);
+        attempt.status = runtime::writeAt(file, position, bytesOf(bytes));
+        attempt.cuts = faults.cuts;
+    }
+    attempt.after = readBytes(file);
+    attempt.path = file.string();
+    return attempt;
+}
+
 TEST(WriteAtFaults, AnyFailureAfterAWritePastTheEndGivesTheFileItsOldLength)
 {
     struct Case
@@ -126,42 +153,24 @@ TEST(WriteAtFaults, AnyFailureAfterAWritePastTheEndGivesTheFileItsOldLength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder dir;
-        const auto file = dir / "f";
-        writeBytes(file, bytesOf("0123456789"));
-        runtime::Status status;
-        int cuts = 0;
-        {
-            Inject inject(c.faults);
-            status = runtime::writeAt(file, c.position, bytesOf("a record"));
-            cuts = faults.cuts;
-        }
-        ASSERT_FALSE(status.ok());
-        EXPECT_TRUE(mentions(status.message(), c.reported)) << status.message();
-        EXPECT_TRUE(mentions(status.message(), file.string())) << status.message();
-        EXPECT_FALSE(mentions(status.message(), "old length")) << status.message();
-        EXPECT_EQ(cuts, 1);
-        EXPECT_EQ(readBytes(file), bytesOf(c.after));
+        const Attempt a = writeWhileFailing(c.faults, c.position, "a record");
+        ASSERT_FALSE(a.status.ok());
+        EXPECT_TRUE(mentions(a.status.message(), c.reported)) << a.status.message();
+        EXPECT_TRUE(mentions(a.status.message(), a.path)) << a.status.message();
+        EXPECT_FALSE(mentions(a.status.message(), "old length")) << a.status.message();
+        EXPECT_EQ(a.cuts, 1);
+        EXPECT_EQ(a.after, bytesOf(c.after));
     }
 }
 
 TEST(WriteAtFaults, AFailureInsideTheFileCutsNothing)
 {
     for (const Faults& f : {Faults{.fsync = EIO}, Faults{.close = EIO}}) {
-        TempFolder dir;
-        const auto file = dir / "f";
-        writeBytes(file, bytesOf("0123456789"));
-        runtime::Status status;
-        int cuts = 0;
-        {
-            Inject inject(f);
-            status = runtime::writeAt(file, 3, bytesOf("abc"));
-            cuts = faults.cuts;
-        }
-        EXPECT_FALSE(status.ok());
-        EXPECT_EQ(cuts, 0);
+        const Attempt a = writeWhileFailing(f, 3, "abc");
+        EXPECT_FALSE(a.status.ok());
+        EXPECT_EQ(a.cuts, 0);
         // What was written stays: the flush or close failed, not the write.
-        EXPECT_EQ(readBytes(file), bytesOf("01abc56789"));
+        EXPECT_EQ(a.after, bytesOf("01abc56789"));
     }
 }
 
@@ -181,17 +190,10 @@ TEST(WriteAtFaults, AFileThatCannotBeCutBackIsReportedAsSuch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder dir;
-        const auto file = dir / "f";
-        writeBytes(file, bytesOf("0123456789"));
-        runtime::Status status;
-        {
-            Inject inject(c.faults);
-            status = runtime::writeAt(file, 11, bytesOf("a record"));
-        }
-        ASSERT_FALSE(status.ok());
-        EXPECT_TRUE(mentions(status.message(), c.reported)) << status.message();
-        EXPECT_TRUE(mentions(status.message(), "old length of 10 bytes")) << status.message();
+        const Attempt a = writeWhileFailing(c.faults, 11, "a record");
+        ASSERT_FALSE(a.status.ok());
+        EXPECT_TRUE(mentions(a.status.message(), c.reported)) << a.status.message();
+        EXPECT_TRUE(mentions(a.status.message(), "old length of 10 bytes")) << a.status.message();
     }
 }
 
