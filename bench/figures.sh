@@ -14,7 +14,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
     scripts/deps.sh --test
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" --target deuces-wild minimal_prompt
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+    exec python3 tests/acceptance/own_display.py "$0" "$@"
 fi
 
 game_bin=$build/table/deuces-wild

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real game against faults of its disk and of its accounts file: nothing is lost.
 
-Usage: faults_test.py CASE GAME_BINARY   (on an X display, e.g. under xvfb-run)
+Usage: faults_test.py CASE GAME_BINARY   (on an X display, e.g. under own_display.py)
 Cases: kill, readonly, directory, full-disk, eio-write, eio-flush, damaged, names.
 """
 import math

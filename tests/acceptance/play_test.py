@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A whole evening at the game, keys and clicks only, then the accounts file read back.
 
-Usage: play_test.py GAME_BINARY   (on an X display, e.g. under xvfb-run)
+Usage: play_test.py GAME_BINARY   (on an X display, e.g. under own_display.py)
 """
 import datetime
 import sys

@@ -122,10 +122,10 @@ def xdotool(*args, timeout=DEADLINE, check=True):
 def start_window_manager():
     """Openbox gives focus to new windows and closes a window on Alt+F4, as a desktop does."""
     if not os.environ.get("DISPLAY"):
-        print("no X display; run under xvfb-run")
+        print("no X display; run under own_display.py")
         sys.exit(SKIP)
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
+    log = tempfile.TemporaryFile()
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=log)
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
         r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
@@ -133,7 +133,8 @@ def start_window_manager():
         if "window id" in r.stdout:
             return wm
         if wm.poll() is not None:
-            fail("openbox did not start")
+            log.seek(0)
+            fail(f"openbox did not start: {log.read().decode(errors='replace').strip()}")
         time.sleep(0.05)
     fail("openbox did not take the display")
 
