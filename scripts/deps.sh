@@ -10,7 +10,7 @@ packages=(
     gnome-cards-data fonts-liberation fonts-ebgaramond fonts-urw-base35 zlib1g-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(xvfb xauth xdotool openbox x11-utils imagemagick strace util-linux python3)
+    packages+=(xvfb xdotool openbox x11-utils imagemagick strace util-linux python3)
 fi
 
 missing=()
