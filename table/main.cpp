@@ -1,21 +1,87 @@
 #include "players/player_store.h"
 #include "runtime/files.h"
+#include "runtime/folder_lock.h"
 #include "runtime/gui/desktop.h"
+#include "runtime/gui/termination_signals.h"
 #include "runtime/random.h"
 #include "table/frm_main.h"
 
 #include <QApplication>
+#include <QString>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// Qt ends the program with exit() from its event loop when the connection to the display
+// breaks. The player is saved on the way out, as closing the game saves it: exit() leaves
+// main's frame, and so the game window and everything it uses, standing.
+table::FrmMain* g_gameToSave = nullptr;
+
+void saveGameOnExit()
+{
+    if (g_gameToSave)
+        g_gameToSave->saveForSystemEnd();
+}
+
+class SaveOnExit
+{
+public:
+    explicit SaveOnExit(table::FrmMain& game)
+    {
+        static const bool registered = std::atexit(saveGameOnExit) == 0;
+        if (registered)
+            g_gameToSave = &game;
+    }
+    SaveOnExit(const SaveOnExit&) = delete;
+    SaveOnExit& operator=(const SaveOnExit&) = delete;
+    // A normal end has run the game's own way out; the window goes after this.
+    ~SaveOnExit() { g_gameToSave = nullptr; }
+};
+
+QString alreadyRunning(const std::filesystem::path& accounts)
+{
+    return QStringLiteral("Deuces Wild Video Poker is already running.\r\n"
+                          "Only one game at a time can keep the accounts in \"") +
+           QString::fromStdString(accounts.string()) +
+           QStringLiteral("\"; play on in the game that is open.");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Deuces Wild Video Poker"));
 
-    players::PlayerStore store(runtime::programFolder());
     runtime::QtDesktop desktop;
-    runtime::ClockRandom random;
+    players::PlayerStore store(runtime::programFolder());
 
+    // A second game on the same accounts would save its own copy of a player over the
+    // first one's; it goes before it has read anything. A folder that cannot be locked
+    // at all (a file system without locks) still gets its game.
+    const runtime::FolderLock claim(store.accountsPath().parent_path());
+    if (claim.state() == runtime::FolderLock::State::HeldByOther) {
+        desktop.messageBox(nullptr, alreadyRunning(store.accountsPath()),
+                           QApplication::applicationName());
+        return EXIT_FAILURE;
+    }
+
+    runtime::ClockRandom random;
     table::FrmMain window(store, desktop, random);
+
+    // The system's requests to end the game save the player as the way out does, and
+    // end it at once, whatever window is waiting for an answer.
+    runtime::TerminationSignals requests({SIGTERM, SIGHUP, SIGINT});
+    QObject::connect(&requests, &runtime::TerminationSignals::received, &window,
+                     [&window](int signalNumber) {
+                         window.saveForSystemEnd();
+                         runtime::TerminationSignals::endBy(signalNumber);
+                     });
+    const SaveOnExit saveOnExit(window);
+
     window.formLoad();
     window.show();
     // The program ends when its last window, the farewell window, closes.

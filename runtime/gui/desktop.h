@@ -8,7 +8,7 @@ class QWidget;
 namespace runtime {
 
 // What the game asks of a person or of the desktop. The game uses QtDesktop; tests
-// hand in scripted answers.
+// hand in scripted answers. Every text passed in is shown as it stands, never as markup.
 class Desktop
 {
 public:
@@ -19,7 +19,9 @@ public:
                              const QString& defaultText) = 0;
     // Modal, exclamation icon, OK only.
     virtual void messageBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
-    // Modal save dialog preset with fileName; on Cancel the preset comes back.
+    // Modal save dialog preset with fileName; on Cancel the preset comes back. Choosing
+    // a file that exists asks whether to replace it, unless it is the preset itself,
+    // which the caller takes or refuses as it sees fit.
     virtual QString saveFileName(QWidget* parent, const QString& title,
                                  const QString& fileName) = 0;
     // Hands the address to the user's browser; false when nothing could open it.

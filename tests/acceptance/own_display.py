@@ -31,12 +31,13 @@ def main():
         server.wait()
         log.seek(0)
         sys.exit(f"Xvfb did not start: {log.read().decode(errors='replace').strip()}")
-    env = dict(os.environ, DISPLAY=f":{number}")
+    # The server's pid lets a test take the display away under a running game.
+    env = dict(os.environ, DISPLAY=f":{number}", DW_X_SERVER_PID=str(server.pid))
     env.pop("XAUTHORITY", None)
     try:
         code = subprocess.call(sys.argv[1:], env=env)
     finally:
-        server.terminate()
+        server.terminate()  # one a test has ended already is reaped all the same
         try:
             server.wait(timeout=10)
         except subprocess.TimeoutExpired:

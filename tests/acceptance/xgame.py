@@ -189,6 +189,8 @@ def map_letters(text):
 class Game:
     """One run of the game from its own program folder."""
 
+    started = []  # every game of the test; run() kills those still running at its end
+
     def __init__(self, binary, folder, wrapper=(), accounts=None):
         self.folder = folder
         self.exe = os.path.join(folder, "deuces-wild")
@@ -202,6 +204,7 @@ class Game:
         self.log = open(folder.rstrip("/") + ".log", "ab")
         self.proc = subprocess.Popen([*wrapper, self.exe], cwd="/", env=env,
                                      stdout=self.log, stderr=self.log)
+        Game.started.append(self)
         self.errors = 0
         self.main = None
 
@@ -365,11 +368,36 @@ def run(main):
         print(f"FAILED: {e}\nscreen at the failure: {shot}")
         sys.exit(1)
     finally:
+        # A failed test leaves no game behind to run on (or to eat the machine's memory).
+        for game in Game.started:
+            if game.alive():
+                game.proc.kill()
+                game.proc.wait()
         if wm:
             wm.terminate()
             wm.wait()
     print("passed")
     sys.exit(0)
+
+
+class Cases(dict):
+    """A test script's cases by name; `@cases.case` adds one, named as its function with
+    dashes for underscores."""
+
+    def case(self, fn):
+        self[fn.__name__.replace("_", "-")] = fn
+        return fn
+
+    def main(self, before=None):
+        """Runs the case that the command line names (CASE GAME_BINARY) and exits;
+        `before(name)` runs first, outside the test's verdict."""
+        name, binary = sys.argv[1], os.path.abspath(sys.argv[2])
+        if name not in self:
+            print(f"unknown case {name}; one of {', '.join(self)}")
+            sys.exit(2)
+        if before:
+            before(name)
+        run(lambda: self[name](binary))
 
 
 def seeded_random():

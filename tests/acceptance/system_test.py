@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""The real game against what the system and careless players do to it: a second copy on
+the same accounts, the system asking it to end, the display going away, markup typed as a
+name.
+
+Usage: system_test.py CASE GAME_BINARY   (on an X display, e.g. under own_display.py)
+Cases: two-games, signals, display-gone, markup-name.
+"""
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import xgame
+from xgame import fail, read_players, find
+
+CASES = xgame.Cases()
+case = CASES.case
+ALREADY_RUNNING = "Deuces Wild Video Poker"
+
+
+
+def wait_end(game, deadline=xgame.DEADLINE):
+    try:
+        return game.proc.wait(timeout=deadline)
+    except subprocess.TimeoutExpired:
+        fail(f"the game did not end within {deadline:.0f} s")
+
+
+def deal_and_show_statistics(game):
+    """Deals one hand, then opens the statistics window: once it is on screen the deal
+    before it has been taken too."""
+    game.activate(game.main)
+    xgame.xdotool("key", "space")
+    game.menu("e", "v")
+    return game.wait_window(xgame.STATS)[0]
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    fail(f"no VmRSS for {pid}")
+
+
+@case
+def two_games(binary):
+    """A second game on the same folder says so and ends by itself without touching the
+    accounts; the first plays on and keeps all its hands."""
+    folder = xgame.workfolder("two")
+    first = xgame.Game(binary, folder)
+    first.start("Alice")
+    first.hands(10)
+    first.menu("e", "v")  # on screen: the ten hands before it are taken
+    stats, _ = first.wait_window(xgame.STATS)
+    xgame.xdotool("key", "alt+F4")
+    first.wait_gone(stats)
+    before = open(first.accounts, "rb").read()
+
+    second = xgame.Game(binary, folder)
+    wid, _ = second.wait_window(ALREADY_RUNNING)
+    if xgame.xdotool("search", "--all", "--onlyvisible", "--pid", second.proc.pid, "--name",
+                     f"^{xgame.PROMPT}$", check=False).stdout.strip():
+        fail("the second game asked for a name")
+    second.activate(wid)
+    xgame.xdotool("key", "Return")
+    code = wait_end(second)
+    second.log.close()
+    if code != 1:
+        fail(f"the second game ended with {code}, expected 1")
+    if open(first.accounts, "rb").read() != before:
+        fail("the second game changed the accounts file")
+
+    first.hands(5)
+    first.exit_and_close_farewell()
+    alice = find(read_players(first.accounts), "Alice")
+    alice.check_counts()
+    if alice.played != 15:
+        fail(f"{alice.played} hands on file, 15 played")
+
+    # Once the first game has ended, the next one starts as usual.
+    third = xgame.Game(binary, folder)
+    third.start("Alice")
+    third.exit_and_close_farewell()
+    xgame.remove_workfolder(folder)
+
+
+@case
+def signals(binary):
+    """SIGTERM, SIGHUP and SIGINT between Deal and Draw: the stake is booked, as the way out
+    books it, and the game ends at once by the signal, statistics window open or not. At
+    the name prompt there is no player yet: nothing is written."""
+    folder = xgame.workfolder("signals")
+    credits = 200
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        game = xgame.Game(binary, folder)
+        game.start("Sig")
+        deal_and_show_statistics(game)
+        game.proc.send_signal(number)
+        code = wait_end(game, deadline=10)
+        game.log.close()
+        if code != -number:
+            fail(f"{signal.Signals(number).name}: the game ended with {code}")
+        sig = find(read_players(game.accounts), "Sig")
+        credits -= 5
+        if sig.credits != credits or sig.played != 0:
+            fail(f"{signal.Signals(number).name}: {sig.credits} credits and {sig.played} "
+                 f"hands on file, expected {credits} and 0")
+
+    before = open(os.path.join(folder, "Players.dat"), "rb").read()
+    game = xgame.Game(binary, folder)
+    game.wait_window(xgame.PROMPT)
+    game.proc.send_signal(signal.SIGTERM)
+    code = wait_end(game, deadline=10)
+    game.log.close()
+    if code != -signal.SIGTERM:
+        fail(f"at the name prompt the game ended with {code}")
+    if open(game.accounts, "rb").read() != before:
+        fail("a game ended at the name prompt wrote to the accounts file")
+    xgame.remove_workfolder(folder)
+
+
+@case
+def display_gone(binary):
+    """The display goes away between Deal and Draw: the game ends, and the stake is on file."""
+    server = os.environ.get("DW_X_SERVER_PID")
+    if not server:
+        print("skipped: the display's server is not known (run under own_display.py)")
+        sys.exit(xgame.SKIP)
+    folder = xgame.workfolder("display")
+    game = xgame.Game(binary, folder)
+    game.start("Gone")
+    deal_and_show_statistics(game)
+    os.kill(int(server), signal.SIGKILL)
+    code = wait_end(game, deadline=10)
+    game.log.close()
+    if code == 0:
+        fail("the game ended as if the player had closed it")
+    gone = find(read_players(game.accounts), "Gone")
+    if gone.credits != 195 or gone.played != 0:
+        fail(f"{gone.credits} credits, {gone.played} hands on file; expected 195 and 0")
+    xgame.remove_workfolder(folder)
+
+
+@case
+def markup_name(binary):
+    """A name that is markup, typed at the prompt: the game stays small and alive, shows it
+    as typed, and starts again with it."""
+    name = "<img src=/dev/zero>"
+    folder = xgame.workfolder("markup")
+    for run in range(2):
+        # Bounded, so that a game that does read the name as markup fails the test
+        # instead of taking the machine's memory.
+        game = xgame.Game(binary, folder, wrapper=["prlimit", "--as=4294967296", "--"])
+        game.start(name)
+        game.hands(2)
+        game.menu("e", "v")
+        stats, _ = game.wait_window(xgame.STATS)
+        # A label that read the name as markup would now be loading /dev/zero as a picture,
+        # hundreds of megabytes a second.
+        time.sleep(1.5)
+        if not game.alive():
+            fail(f"run {run}: the game died showing the name")
+        rss = resident_kib(game.proc.pid)
+        if rss > 400 * 1024:
+            fail(f"run {run}: the game uses {rss // 1024} MB showing the name")
+        xgame.xdotool("key", "alt+F4")
+        game.wait_gone(stats)
+        game.exit_and_close_farewell()
+    players = read_players(os.path.join(folder, "Players.dat"))
+    if [p.text_name for p in players] != [name] or players[0].played != 4:
+        fail(f"records {[(p.text_name, p.played) for p in players]}")
+    xgame.remove_workfolder(folder)
+
+
+if __name__ == "__main__":
+    CASES.main()
