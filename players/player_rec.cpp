@@ -95,12 +95,13 @@ char toCp1252(char32_t code)
     return '?';
 }
 
+constexpr char32_t kInvalid = 0xFFFD;
+
 // Decodes one UTF-8 character at text[i] and moves i past it. Anything that is not
 // well-formed UTF-8 (stray bytes, overlong forms, surrogates) decodes byte by byte to
 // a character no code page holds, which then becomes '?'.
 char32_t nextCodePoint(std::string_view text, std::size_t& i)
 {
-    constexpr char32_t kInvalid = 0xFFFD;
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80)
         return lead;
@@ -239,6 +240,23 @@ std::string fromAnsi(std::string_view ansi)
     for (const char c : ansi)
         appendUtf8(out, fromCp1252(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::vector<std::string> charactersOutsideCodePage(std::string_view utf8)
+{
+    std::vector<std::string> outside;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const char32_t code = nextCodePoint(utf8, i);
+        if (toCp1252(code) != '?' || code == U'?')
+            continue;
+        // A byte that is no UTF-8 cannot be shown by itself.
+        const std::string character =
+            code == kInvalid ? std::string("\uFFFD") : std::string(utf8.substr(start, i - start));
+        if (std::ranges::find(outside, character) == outside.end())
+            outside.push_back(character);
+    }
+    return outside;
 }
 
 std::string displayName(const PlayerRec& rec)

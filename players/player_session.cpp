@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace players {
 
@@ -43,11 +45,23 @@ void addPlay(PlayerRec& account, const PlayerRec& play)
     }
 }
 
+// A name with characters the file cannot hold would be stored with '?' in their place,
+// and two people would play on one account.
+std::optional<SessionResult> refuseUnstorable(std::string_view name, bool rejoined)
+{
+    std::vector<std::string> outside = charactersOutsideCodePage(name);
+    if (outside.empty())
+        return std::nullopt;
+    return SessionResult{SessionOutcome::Unstorable, {}, rejoined, std::move(outside)};
+}
+
 } // namespace
 
 SessionResult PlayerSession::start(std::string_view answer)
 {
     const std::string_view name = answer.empty() ? kDefaultPlayer : answer;
+    if (std::optional<SessionResult> refused = refuseUnstorable(name, false))
+        return std::move(*refused);
     const FindResult found = m_store.findPlayer(name, m_store.curPlayer);
     if (!found.status) {
         // Where this player stands in an unreadable file is unknown; play on with a new
@@ -73,6 +87,9 @@ SessionResult PlayerSession::newPlayer(std::string_view answer)
     const SessionResult saved = save();
     if (saved.outcome == SessionOutcome::Failed)
         return saved;
+
+    if (std::optional<SessionResult> refused = refuseUnstorable(answer, saved.rejoined))
+        return std::move(*refused);
 
     const PlayerRec previousPlayer = m_store.curPlayer;
     const std::int32_t previousPos = m_store.playerPos;
@@ -100,6 +117,8 @@ SessionResult PlayerSession::changePlayer(std::string_view answer)
         return saved;
     if (answer.empty())
         return {SessionOutcome::Cancelled, {}, saved.rejoined};
+    if (std::optional<SessionResult> refused = refuseUnstorable(answer, saved.rejoined))
+        return std::move(*refused);
 
     const PlayerRec previousPlayer = m_store.curPlayer;
     const std::int32_t previousPos = m_store.playerPos;

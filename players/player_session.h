@@ -3,7 +3,9 @@
 #include "players/player_store.h"
 #include "runtime/status.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace players {
 
@@ -12,13 +14,14 @@ namespace players {
 inline constexpr std::string_view kDefaultPlayer = "Default Player";
 
 enum class SessionOutcome {
-    Saved,     // save(): the current record is on file
-    Loaded,    // the name was on file; its record is the current one
-    Created,   // a new record for the name is the current one
-    Cancelled, // an empty answer: nothing more was done
-    Exists,    // New Player: the name is taken; the current player stays
-    Missing,   // Change Player: no such name; the current player stays
-    Failed,    // the accounts file failed (see status); the current player stays
+    Saved,      // save(): the current record is on file
+    Loaded,     // the name was on file; its record is the current one
+    Created,    // a new record for the name is the current one
+    Cancelled,  // an empty answer: nothing more was done
+    Exists,     // New Player: the name is taken; the current player stays
+    Missing,    // Change Player: no such name; the current player stays
+    Unstorable, // the file cannot hold the name (see refusedCharacters); the player stays
+    Failed,     // the accounts file failed (see status); the current player stays
 };
 
 struct [[nodiscard]] SessionResult
@@ -28,6 +31,8 @@ struct [[nodiscard]] SessionResult
     // A save found the account of a player whose start-up read had failed, and the
     // current record became that account with this game's play added: show it again.
     bool rejoined = false;
+    // Unstorable: the characters of the name that the file cannot hold (UTF-8).
+    std::vector<std::string> refusedCharacters{};
 };
 
 // Who is playing: start-up, New Player, Change Player and saving, over the player
@@ -40,18 +45,20 @@ public:
 
     // Loads the player named, or creates and appends a record with the starting
     // balance; an empty answer stands for kDefaultPlayer. The outcome is Loaded or
-    // Created. If the file cannot be read, a new record for the name plays on in
-    // memory and each save looks for the player again; nothing is written at a place
-    // not known to be the player's.
+    // Created, or Unstorable with nothing done, so that the caller asks again. If the
+    // file cannot be read, a new record for the name plays on in memory and each save
+    // looks for the player again; nothing is written at a place not known to be the
+    // player's.
     SessionResult start(std::string_view answer);
 
     // Saves the current record, then creates the player named unless the name is on
-    // file. Empty answer: Cancelled, nothing saved. A failed save stops the command.
+    // file or cannot be stored. Empty answer: Cancelled, nothing saved. A failed save
+    // stops the command.
     SessionResult newPlayer(std::string_view answer);
 
     // Saves the current record whatever the answer, then (unless it is empty) makes
-    // the player named current if the name is on file. A failed save stops the
-    // command.
+    // the player named current if the name can be stored and is on file. A failed
+    // save stops the command.
     SessionResult changePlayer(std::string_view answer);
 
     // Writes the current record at its place. A player without a known place (its

@@ -30,9 +30,37 @@ constexpr std::int32_t positionOf(std::int64_t index)
     return static_cast<std::int32_t>(1 + static_cast<std::int64_t>(kRecordSize) * index);
 }
 
-// Whether a stored name, lowered and trimmed, equals the key (which already is). Done
-// in place without copying the name: this runs once per record on file.
-bool nameMatches(std::string_view name, std::string_view key)
+// A typed name as the search compares it with the 30 bytes of each stored name.
+struct SearchKey
+{
+    // The name in lower case without the blanks around it.
+    std::string plain;
+    // Only for a name longer than a record holds, which no stored name can equal: the
+    // whole 30 bytes of a stored name in lower case that such a name still finds. One
+    // is what this very typing was cut to, blanks and all, as records written by
+    // earlier versions of the game hold it; the other is the name's first 30
+    // characters, as a new record holds it.
+    bool longer = false;
+    std::string cutAsTyped;
+    std::string cutName;
+};
+
+SearchKey searchKey(std::string_view name)
+{
+    const std::string lower = runtime::toLower(toAnsi(name));
+    SearchKey key;
+    key.plain = runtime::trim(lower);
+    if (key.plain.size() > kNameSize) {
+        key.longer = true;
+        key.cutAsTyped = runtime::fixed30(lower);
+        key.cutName = key.plain.substr(0, kNameSize);
+    }
+    return key;
+}
+
+// Whether a stored name, lowered and trimmed, equals the plain key (which already
+// is). Done in place without copying the name: this runs once per record on file.
+bool plainMatches(std::string_view name, std::string_view key)
 {
     std::size_t first = 0;
     while (first < name.size() && name[first] == ' ')
@@ -49,6 +77,20 @@ bool nameMatches(std::string_view name, std::string_view key)
             return false;
     }
     return true;
+}
+
+bool nameMatches(std::string_view name, const SearchKey& key)
+{
+    if (!key.longer)
+        return plainMatches(name, key.plain);
+    bool asTyped = true;
+    bool cut = true;
+    for (std::size_t i = 0; i < kNameSize && (asTyped || cut); ++i) {
+        const char c = runtime::toLower(name[i]);
+        asTyped = asTyped && c == key.cutAsTyped[i];
+        cut = cut && c == key.cutName[i];
+    }
+    return asTyped || cut;
 }
 
 bool atLimit(std::int16_t counter)
@@ -74,19 +116,26 @@ void PlayerStore::initPlayerRecord(std::string_view name, std::int32_t startCred
 {
     rec = PlayerRec{};
     // Encode first, cut after: the 30 characters are 30 bytes of the code page.
-    rec.playerName = runtime::fixed30(toAnsi(name));
+    const std::string ansi = toAnsi(name);
+    std::string_view kept = ansi;
+    // Blanks typed before the name stay with it while the record holds them and the
+    // whole name. Where they would push characters of the name past the 30th, they give
+    // way: cut inside its blanks, the record would hold less of the name and be found
+    // neither by the same typing nor by the name alone.
+    const std::size_t end = kept.find_last_not_of(' ');
+    if (end != std::string_view::npos && end >= kNameSize)
+        kept.remove_prefix(kept.find_first_not_of(' '));
+    rec.playerName = runtime::fixed30(kept);
     rec.dateCreated = m_clock();
     rec.credits = addCredits(0, startCredits);
 }
 
 FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
 {
-    // The key goes through the same encoding and the same cut to 30 characters as a
-    // stored name, so every name finds the record it created: one with characters the
-    // code page lacks, and one longer than the record holds, whose player could
-    // otherwise never come back to the account.
-    const std::string key =
-        std::string(runtime::trim(runtime::toLower(runtime::fixed30(toAnsi(name)))));
+    // The key goes through the same encoding as a stored name. A name that fits a
+    // record once its blanks are stripped is compared whole; only a longer one is
+    // compared by what a record keeps of it.
+    const SearchKey key = searchKey(name);
 
     // Whole records only: a damaged tail shorter than a record is no player, and the
     // next new player is written over it. Blocks hold whole records, so none straddles
@@ -142,13 +191,9 @@ runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t posit
 
     // A record past the append slot would leave a gap of zero bytes that later reads
     // as players without names, so a record goes over one on file or right after them.
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(m_accountsPath, error);
-    if (error == std::errc::no_such_file_or_directory)
-        size = 0;
-    else if (error)
-        return runtime::Status::failure("Cannot examine \"" + m_accountsPath.string() +
-                                        "\": " + error.message());
+    std::uintmax_t size = 0;
+    if (runtime::Status examined = runtime::fileSize(m_accountsPath, size); !examined)
+        return examined;
     const auto records = size / kRecordSize;
     if (static_cast<std::uintmax_t>((position - 1) / recordSize) > records)
         return refuse("the file holds only " + std::to_string(records) +

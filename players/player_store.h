@@ -12,6 +12,8 @@
 namespace players {
 
 constexpr std::int32_t kStartCredits = 200;
+// The stake of every hand, taken at the deal.
+constexpr std::int32_t kStake = 5;
 
 struct [[nodiscard]] FindResult
 {
@@ -28,10 +30,10 @@ public:
 
     // Module data, as the game table and the statistics window use it.
     PlayerRec curPlayer;
-    std::int32_t playerPos = 0;             // 1-based byte position of curPlayer's record
+    std::int32_t playerPos = 0;              // 1-based byte position of curPlayer's record
     std::array<std::int16_t, 11> payTable{}; // entries 1..10 by HandClass
     float winPct = 0;
-    std::array<float, 11> handPct{};         // entries 1..10 by HandClass
+    std::array<float, 11> handPct{}; // entries 1..10 by HandClass
 
     void initTables();
     void initPlayerRecord(std::string_view name, std::int32_t startCredits, PlayerRec& rec) const;

@@ -8,6 +8,7 @@
 #include "players/player_rec.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
+#include "runtime/gui/plain_text.h"
 #include "runtime/random.h"
 #include "runtime/status.h"
 #include "runtime/text.h"
@@ -25,8 +26,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QStringList>
 
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace table {
 
@@ -35,10 +40,11 @@ namespace {
 const QString kNamePrompt = QStringLiteral("Enter Your Name");
 const QString kDefaultPlayer = QString::fromUtf8(players::kDefaultPlayer);
 const QString kErrorTitle = QStringLiteral("Error");
+const QString kNewPlayerFailed = QStringLiteral("New Player Create Failure!");
+const QString kChangePlayerFailed = QStringLiteral("Change Player Failed!");
 const QString kDeal = QStringLiteral("Deal");
 const QString kHit = QStringLiteral("Hit");
 const char* const kTag = "tag";
-constexpr std::int32_t kBet = 5;
 
 // ILother pictures.
 constexpr int kDealFace = 2;
@@ -50,6 +56,44 @@ constexpr int kHoldLit = 7;
 constexpr int kPressDeal = 1;
 constexpr int kHoldAndDraw = 2;
 constexpr int kNotAWinner = 13;
+
+// Text written right to left (a Hebrew name) keeps to itself inside an isolate, and
+// does not turn the quote marks and commas around it.
+QString isolated(const QString& text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// The line that refuses a name the accounts file cannot hold. A character that shows
+// nothing by itself (a lone accent would sit on the quote mark) is given by its code.
+QString unstorableName(const QString& name, const std::vector<std::string>& characters)
+{
+    QStringList shown;
+    for (const std::string& character : characters) {
+        const QString text = QString::fromStdString(character);
+        const char32_t code = text.toUcs4().value(0);
+        switch (QChar::category(code)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            shown << QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper(), 4,
+                                                QLatin1Char('0'));
+            break;
+        default:
+            shown << QLatin1Char('"') + isolated(text) + QLatin1Char('"');
+        }
+    }
+    return QStringLiteral("The Player Named \"") + isolated(name) +
+           QStringLiteral("\" Cannot Be Stored: the accounts file cannot hold ") +
+           shown.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
 
 } // namespace
 
@@ -64,6 +108,7 @@ FrmMain::FrmMain(players::PlayerStore& store, runtime::Desktop& desktop,
       m_farewell([this] { return new windows::FrmExit(m_desktop); })
 {
     ui->setupUi(this);
+    runtime::showLabelsAsPlainText(this);
     // A sizable frame without a maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -71,7 +116,11 @@ FrmMain::FrmMain(players::PlayerStore& store, runtime::Desktop& desktop,
 
     m_pHand = {ui->pHand0, ui->pHand1, ui->pHand2, ui->pHand3, ui->pHand4};
     m_chkHold = {ui->chkHold0, ui->chkHold1, ui->chkHold2, ui->chkHold3, ui->chkHold4};
-    resize(heldSize());
+    // Equal smallest and largest sizes tell the window manager, before anybody drags the
+    // frame, that the window keeps its size: an interactive resize outruns any correction
+    // made after the fact, and a correction queued until the drag ends was seen to move
+    // the window too.
+    setFixedSize(heldSize());
 
     connect(ui->cmdDeal, &QAbstractButton::clicked, this, &FrmMain::cmdDealClick);
     for (int i = 0; i < 5; ++i) {
@@ -112,7 +161,17 @@ void FrmMain::formLoad()
         m_chkHold[i]->setEnabled(false);
     }
 
-    const players::SessionResult started = m_session.start(askName().toStdString());
+    // The game cannot start without a player: a name the accounts file cannot hold is
+    // refused, and the prompt comes again.
+    players::SessionResult started;
+    for (;;) {
+        const QString name = askName();
+        started = m_session.start(name.toStdString());
+        if (started.outcome != players::SessionOutcome::Unstorable)
+            break;
+        m_desktop.messageBox(this, unstorableName(name, started.refusedCharacters), kErrorTitle);
+    }
+    m_hasPlayer = true;
     report(started.status);
     showCredits();
     showPlayerName();
@@ -151,10 +210,11 @@ void FrmMain::mnuNewPlClick()
         showPlayerName();
         break;
     case players::SessionOutcome::Exists:
-        m_desktop.messageBox(this,
-                             QStringLiteral("New Player Create Failure!\r\nThe Player Named \"") +
-                                 name + QStringLiteral("\" Already Exists."),
-                             kErrorTitle);
+        refuse(kNewPlayerFailed,
+               QStringLiteral("The Player Named \"") + name + QStringLiteral("\" Already Exists."));
+        break;
+    case players::SessionOutcome::Unstorable:
+        refuse(kNewPlayerFailed, unstorableName(name, result.refusedCharacters));
         break;
     default:
         report(result.status);
@@ -173,10 +233,11 @@ void FrmMain::mnuChanPlClick()
         showCredits();
         break;
     case players::SessionOutcome::Missing:
-        m_desktop.messageBox(this,
-                             QStringLiteral("Change Player Failed!\r\nThe Player Named \"") + name +
-                                 QStringLiteral("\" Doesn't Exist."),
-                             kErrorTitle);
+        refuse(kChangePlayerFailed,
+               QStringLiteral("The Player Named \"") + name + QStringLiteral("\" Doesn't Exist."));
+        break;
+    case players::SessionOutcome::Unstorable:
+        refuse(kChangePlayerFailed, unstorableName(name, result.refusedCharacters));
         break;
     default:
         report(result.status);
@@ -186,7 +247,10 @@ void FrmMain::mnuChanPlClick()
 
 QString FrmMain::askName()
 {
-    return m_desktop.inputBox(this, kNamePrompt, kNamePrompt, kDefaultPlayer);
+    // One spelling per name: an accent typed as a mark after its letter is the same
+    // name as the accented letter, which is how the accounts file holds it.
+    return m_desktop.inputBox(this, kNamePrompt, kNamePrompt, kDefaultPlayer)
+        .normalized(QString::NormalizationForm_C);
 }
 
 // A save found the account of a player whose start-up read had failed; the record
@@ -197,6 +261,12 @@ void FrmMain::showRejoinedPlayer(const players::SessionResult& result)
         return;
     showCredits();
     showPlayerName();
+}
+
+// A refusal names the command that failed, then why.
+void FrmMain::refuse(const QString& command, const QString& reason)
+{
+    m_desktop.messageBox(this, command + QStringLiteral("\r\n") + reason, kErrorTitle);
 }
 
 void FrmMain::report(const runtime::Status& status)
@@ -231,8 +301,8 @@ void FrmMain::deal()
     ui->pchartright->setPixmap(pics().ilChartRight.picture(1));
     ui->pchartleft->setPixmap(pics().ilChartLeft.picture(1));
 
-    addToCreditsLabel(-kBet);
-    m_store.curPlayer.credits = players::addCredits(m_store.curPlayer.credits, -kBet);
+    addToCreditsLabel(-players::kStake);
+    m_store.curPlayer.credits = players::addCredits(m_store.curPlayer.credits, -players::kStake);
 
     std::array<cards::CardNumber, 11> deck{};
     std::array<cards::Card, 11> dealt{};
@@ -356,8 +426,12 @@ void FrmMain::formResize()
         return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
+    // The menu bar may have grown a line (another font, another screen); the held size
+    // follows it.
     const QSize held = heldSize();
-    if (size() != held)
+    if (minimumSize() != held || maximumSize() != held)
+        setFixedSize(held);
+    else if (size() != held)
         resize(held);
 }
 
@@ -422,6 +496,16 @@ void FrmMain::exitGame()
     m_farewell.show();
     if (!m_closing)
         close();
+}
+
+void FrmMain::saveForSystemEnd()
+{
+    if (!m_hasPlayer || m_exiting)
+        return;
+    m_exiting = true;
+    const players::SessionResult saved = m_session.save();
+    if (!saved.status)
+        std::fprintf(stderr, "%s\n", saved.status.message().c_str());
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)

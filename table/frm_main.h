@@ -57,6 +57,11 @@ public:
     // once, before the window is first shown.
     void formLoad();
 
+    // The system is ending the game (a signal, the display gone): the player is saved as
+    // the way out saves it, once, and nothing is shown, for nobody may be there to answer.
+    // Does nothing before there is a player or after the way out has saved.
+    void saveForSystemEnd();
+
     // The client area (below the menu bar) that the window keeps.
     static constexpr QSize kClientSize{646, 512};
     // Where start-up puts the window's outer top-left corner.
@@ -93,6 +98,7 @@ private:
 
     QString askName();
     void showRejoinedPlayer(const players::SessionResult& result);
+    void refuse(const QString& command, const QString& reason);
     void report(const runtime::Status& status);
     void showCredits();
     void showPlayerName();
@@ -113,6 +119,7 @@ private:
     cards::Hand m_hand{};
     cards::Hand m_drawCards{};
     players::PlayerSession m_session;
+    bool m_hasPlayer = false;
     bool m_exiting = false;
     bool m_closing = false;
 

@@ -13,14 +13,11 @@ import sys
 import time
 
 import xgame
-from xgame import fail, make_record, read_players, find
+from xgame import fail, make_record, read_players
 
-CASES = {}
+CASES = xgame.Cases()
+case = CASES.case
 
-
-def case(fn):
-    CASES[fn.__name__.replace("_", "-")] = fn
-    return fn
 
 
 def in_private_mounts():
@@ -326,48 +323,55 @@ def damaged(binary):
 @case
 def names(binary):
     """Odd names as typed at the prompt: each is created once and found again by the
-    same text; names longer than 30 characters are stored cut to 30."""
+    same text; names longer than 30 characters are stored cut to 30 and found again
+    with blanks around them. A name the code page cannot hold is refused, at start-up
+    and by both player commands, and stored nowhere; an accent typed as a combining
+    mark finds the player of the accented letter."""
     folder = xgame.workfolder("names")
+    hebrew = ["\u05e9\u05dc\u05d5\u05dd", "\u05e2\u05d1\u05e8\u05d9"]
+    # Every letter beyond ASCII takes one of the keyboard's 18 free keys.
+    refused = hebrew + ["\u0416\u043e\u0440\u0430"]
     odd = ["   ", "A" * 30, "B" * 31, "C" * 35, "D" * 1000,
-           "\u0416\u043e\u0440\u0430 \u03a9\u03bc\u03ad\u03b3\u03b1",
-           "Zo\u00eb \u0178\u20ac M\u00fcller", "  Leading and trailing  ", "\u00e9\u00e8\u00ea"]
-    xgame.map_letters("".join(odd))
+           "Zo\u00eb \u0178\u20ac M\u00fcller", "  Leading and trailing  ", "\u00e9lodie"]
+    decomposed = {"\u00e9lodie": "e\u0301lodie"}
+    xgame.map_letters("".join(odd + refused + list(decomposed.values())))
     game = xgame.Game(binary, folder)
-    game.answer_prompt("", until=xgame.MAIN)  # an empty answer is "Default Player"
+    # Refused at start-up, the name is asked for again; an empty answer is "Default Player".
+    game.answer_prompt(hebrew[0], until=None)
+    game.close_error()
+    game.answer_prompt("", until=xgame.MAIN)
     for name in odd:
         game.menu("f", "n")
         game.answer_prompt(name, until=None)
         game.hands(1)
-    # Every player is found again by the text it was created with, or, when that was
-    # longer than 30 characters, by the 30 that were kept.
+    for name in refused:
+        for item in ("n", "c"):
+            game.menu("f", item)
+            game.answer_prompt(name, until=None)
+            game.close_error()
+        game.hands(1)  # on the player before, the last one created
+    # Every player is found again by the text it was created with; one longer than 30
+    # characters also with blanks around it; an accented letter also typed as two.
     for name in ["default player"] + odd:
         game.menu("f", "c")
-        game.answer_prompt(name if len(name) <= 30 else name[:30], until=None)
+        typed = decomposed.get(name, name)
+        game.answer_prompt(typed if len(typed) <= 30 else "  " + typed + " ", until=None)
         game.hands(1)
     game.exit_and_close_farewell()
-    if game.errors:
-        fail(f"{game.errors} error messages")
+    if game.errors != 1 + 2 * len(refused):
+        fail(f"{game.errors} error messages, expected one for each refused name")
 
     players = read_players(game.accounts)
     expected = ["Default Player"] + [n[:30].strip(" ") for n in odd]
-    for text in ("\u0416\u043e\u0440\u0430 \u03a9\u03bc\u03ad\u03b3\u03b1",):
-        # Letters the Windows-1252 code page lacks are stored as "?".
-        expected[expected.index(text)] = "".join(
-            c if c == " " else "?" for c in text)
     if [p.text_name for p in players] != expected:
         fail(f"records {[p.text_name for p in players]}, expected {expected}")
     for p in players:
         p.check_counts()
-        if p.played != (1 if p.text_name == "Default Player" else 2):
-            fail(f"{p.text_name!r}: {p.played} hands")
+        hands = {"Default Player": 1, odd[-1]: 2 + len(refused)}.get(p.text_name, 2)
+        if p.played != hands:
+            fail(f"{p.text_name!r}: {p.played} hands, expected {hands}")
     xgame.remove_workfolder(folder)
 
 
 if __name__ == "__main__":
-    name, binary = sys.argv[1], os.path.abspath(sys.argv[2])
-    if name not in CASES:
-        print(f"unknown case {name}; one of {', '.join(CASES)}")
-        sys.exit(2)
-    if name in ("readonly", "full-disk"):
-        in_private_mounts()
-    xgame.run(lambda: CASES[name](binary))
+    CASES.main(before=lambda name: name in ("readonly", "full-disk") and in_private_mounts())

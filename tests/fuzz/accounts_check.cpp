@@ -1,7 +1,9 @@
 #include "tests/fuzz/accounts_check.h"
 
 #include "players/player_rec.h"
+#include "players/player_session.h"
 #include "players/player_store.h"
+#include "runtime/text.h"
 
 #include <algorithm>
 #include <array>
@@ -55,6 +57,43 @@ std::string cutOrPad30(std::string ansi)
     return ansi;
 }
 
+std::string lowerAll(std::string ansi)
+{
+    for (char& c : ansi)
+        c = lowerAnsi(c);
+    return ansi;
+}
+
+// How the search compares a typed name (already in the code page) with a stored one.
+// A name that fits a record once stripped is compared by its key. A longer one, which
+// no key of a stored name can equal, matches a whole stored name in lower case that
+// holds either what the same typing was cut to, blanks and all, or the name's first
+// 30 characters.
+bool searchMatches(const std::string& typedAnsi, const std::string& stored)
+{
+    const std::string key = keyOf(typedAnsi);
+    if (key.size() <= 30)
+        return keyOf(stored) == key;
+    const std::string whole = lowerAll(stored);
+    return whole == lowerAll(cutOrPad30(typedAnsi)) || whole == key.substr(0, 30);
+}
+
+// What a new record keeps of the name: blanks typed before it stay unless they push
+// characters of the name past the 30th.
+std::string storedName(std::string ansi)
+{
+    const auto last = ansi.find_last_not_of(' ');
+    if (last != std::string::npos && last >= 30)
+        ansi.erase(0, ansi.find_first_not_of(' '));
+    return cutOrPad30(ansi);
+}
+
+// A name the file can hold comes back from the code page as it went in.
+bool holdable(const std::string& name)
+{
+    return players::fromAnsi(players::toAnsi(name)) == name;
+}
+
 RecordView recordAt(const Bytes& file, std::size_t k)
 {
     return RecordView(reinterpret_cast<const std::byte*>(file.data()) + k * kRec, kRec);
@@ -100,11 +139,12 @@ std::int32_t positionOf(std::size_t k)
     return static_cast<std::int32_t>(1 + kRec * k);
 }
 
-std::optional<std::size_t> firstWithKey(const Bytes& file, std::size_t count,
-                                        const std::string& key)
+std::optional<std::size_t> firstMatch(const Bytes& file, std::size_t count,
+                                      const std::string& typedName)
 {
+    const std::string ansi = players::toAnsi(typedName);
     for (std::size_t k = 0; k < count; ++k) {
-        if (keyOf(nameAt(file, k)) == key)
+        if (searchMatches(ansi, nameAt(file, k)))
             return k;
     }
     return std::nullopt;
@@ -131,8 +171,7 @@ std::string at(std::size_t k)
 std::string checkSearch(players::PlayerStore& store, const std::string& name, const Bytes& file,
                         std::size_t count, const std::string& what)
 {
-    const std::optional<std::size_t> expected =
-        firstWithKey(file, count, keyOf(cutOrPad30(players::toAnsi(name))));
+    const std::optional<std::size_t> expected = firstMatch(file, count, name);
     players::PlayerRec rec = sentinel();
     const players::RecordImage untouched = players::toImage(rec);
     const players::FindResult result = store.findPlayer(name, rec);
@@ -173,8 +212,7 @@ std::string checkCreate(players::PlayerStore& store, const std::string& name,
 {
     players::PlayerRec created = sentinel();
     store.initPlayerRecord(name, players::kStartCredits, created);
-    const std::string ansi = players::toAnsi(name);
-    if (created.playerName != cutOrPad30(ansi))
+    if (created.playerName != storedName(players::toAnsi(name)))
         return "new record's name is not the name cut or padded to 30";
     if (created.credits != 200 || created.handsPlayed != 0 || created.handsWon != 0 ||
         created.handsLost != 0 || created.dateCreated != kNow || created.lastRoyalFlush != 0 ||
@@ -192,17 +230,21 @@ std::string checkCreate(players::PlayerStore& store, const std::string& name,
     if (!sameImage(players::toImage(created), recordAt(*after, count)))
         return "appended image differs from the new record";
 
-    // The search cuts its key to 30 characters as the stored name was cut, so the
-    // created player is always found again by the name it was created with.
-    players::PlayerRec again = sentinel();
-    const players::FindResult result = store.findPlayer(name, again);
-    if (!result.status.ok())
-        return "search after the append failed: " + result.status.message();
-    if (!result.found)
-        return "created player is not found again by its name";
-    if ((store.playerPos != positionOf(count) ||
-         !sameImage(players::toImage(again), players::toImage(created))))
-        return "created player found at the wrong place or with other contents";
+    // The created player is found again by the name it was created with, and by the
+    // same name typed without the blanks around it.
+    const std::string stripped(runtime::trim(name));
+    for (const std::string& again : {name, stripped}) {
+        const std::string how = again == name ? "its name" : "its name without blanks";
+        players::PlayerRec found = sentinel();
+        const players::FindResult result = store.findPlayer(again, found);
+        if (!result.status.ok())
+            return "search after the append failed: " + result.status.message();
+        if (!result.found)
+            return "created player is not found again by " + how;
+        if ((store.playerPos != positionOf(count) ||
+             !sameImage(players::toImage(found), players::toImage(created))))
+            return "created player found by " + how + " at the wrong place or with other contents";
+    }
     return {};
 }
 
@@ -249,6 +291,24 @@ std::string checkBookAndSave(players::PlayerStore& store, players::PlayerRec rec
     return {};
 }
 
+std::string checkRefusal(const std::filesystem::path& scratchFolder, const std::string& name,
+                         const std::filesystem::path& path, bool absent, const Bytes& original)
+{
+    players::PlayerStore store(scratchFolder, [] { return kNow; });
+    players::PlayerSession session(store);
+    const players::SessionResult started = session.start(name);
+    if (started.outcome != players::SessionOutcome::Unstorable)
+        return "a name the file cannot hold was not refused at start-up";
+    if (started.refusedCharacters.empty())
+        return "a refused name names no character";
+    if (store.playerPos != 0 || !(store.curPlayer == players::PlayerRec{}))
+        return "a refused name changed the current player";
+    const std::optional<Bytes> after = readFile(path);
+    if (absent ? after && !after->empty() : after != original)
+        return "a refused name changed the accounts file";
+    return {};
+}
+
 } // namespace
 
 std::string checkAccountsInput(std::span<const std::uint8_t> input,
@@ -278,8 +338,7 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
     std::string fault = checkSearch(store, name, original, count, "search by the typed name");
     if (!fault.empty())
         return fault;
-    const std::optional<std::size_t> hit =
-        firstWithKey(original, count, keyOf(cutOrPad30(players::toAnsi(name))));
+    const std::optional<std::size_t> hit = firstMatch(original, count, name);
 
     const std::optional<Bytes> afterSearch = readFile(path);
     if (absent ? afterSearch && !afterSearch->empty() : afterSearch != original)
@@ -299,6 +358,16 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
         if (players::toAnsi(typed) != stored)
             continue;
         fault = checkSearch(other, typed, original, count, "search by stored name" + at(k));
+        if (!fault.empty())
+            return fault;
+    }
+
+    // The game never stores a name the file cannot hold: with '?' in place of what it
+    // lacks, it would land on another player's account.
+    if (players::charactersOutsideCodePage(name).empty() != holdable(name))
+        return "the characters the file cannot hold are misjudged";
+    if (!holdable(name)) {
+        fault = checkRefusal(scratchFolder, name, path, absent, original);
         if (!fault.empty())
             return fault;
     }

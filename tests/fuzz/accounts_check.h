@@ -9,7 +9,8 @@ namespace fuzzing {
 
 // Runs one input through the player store: the input names a player and carries the
 // bytes of an accounts file, and the store must read, search and write that file
-// without losing a byte it was not asked to change.
+// without losing a byte it was not asked to change. A name the file cannot hold must
+// be refused at start-up with the file untouched.
 //
 // Layout of an input: byte 0 holds flags, bytes 1 and 2 the length of the name
 // (little-endian, taken modulo 2048), then the name as typed (UTF-8, possibly

@@ -83,6 +83,28 @@ def main():
             classes=(-32768,) * 10)),
         "class-out-of-range": case(book(15), "Alice", *three),
         "gap-bytes-set": case(book(5), "gap", record("gap", gap=b"\xde\xad")),
+        # Blanks around a name that fits a record are no part of it, however many.
+        "blanks-32-bob": case(book(10), " " * 32 + "Bob", record(b" " * 30), record("Bob")),
+        "blanks-10-fitting-name": case(book(4), " " * 10 + "Maximilian Alexander Fitz",
+                                       record("Maximilian Alexander"),
+                                       record("Maximilian Alexander Fitz")),
+        "blanks-10-fitting-create": case(CREATE, " " * 10 + "Maximilian Alexander Fitz", *three),
+        # A name longer than a record, typed with or without blanks around it.
+        "long-name-blanks-around": case(book(1), "  Quentin Bartholomew Alexandersson-Smythe  ",
+                                        record("Quentin"),
+                                        record("Quentin Bartholomew Alexandersson-Smythe")),
+        "long-name-after-31-blanks": case(CREATE, " " * 31 + "Quentin Bartholomew Alexandersson",
+                                          record(b" " * 30)),
+        "long-name-cut-with-blanks": case(book(2), "    Rosalind Evangeline Featherstonehaugh",
+                                          record("Rosalind Evangeline"),
+                                          record("    Rosalind Evangeline Featherstonehaugh")),
+        "long-name-vs-shorter-record": case(CREATE, "Maximilian Alexander Fitzgerald",
+                                            record("Maximilian Alexander Fitz")),
+        # Names the code page cannot hold are refused, not stored as question marks.
+        "hebrew-refused": case(CREATE, "\u05e9\u05dc\u05d5\u05dd", record("????"), *three),
+        "hebrew-second-refused": case(CREATE | ABSENT, "\u05e2\u05d1\u05e8\u05d9"),
+        "decomposed-refused": case(CREATE, "e\u0301lodie", record("\u00e9lodie"),
+                                   record("e?lodie")),
     }
     # Files the fuzzer found are kept beside these.
     OUT.mkdir(exist_ok=True)

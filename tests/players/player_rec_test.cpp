@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +126,28 @@ TEST(Ansi, WhatTheCodePageCannotHoldBecomesOneQuestionMarkEach)
         EXPECT_EQ(toAnsi(c.utf8), c.ansi);
         EXPECT_EQ(toAnsi(c.utf8), toAnsi(c.utf8)); // the same every time
     }
+}
+
+TEST(Ansi, NamesTellTheCharactersTheCodePageCannotHold)
+{
+    using List = std::vector<std::string>;
+    struct Case
+    {
+        std::string utf8;
+        List outside;
+    };
+    const Case cases[] = {
+        {"Zo\u00EB \u0178\u20AC M\u00FCller ?!", {}},
+        {"\u05E9\u05DC\u05D5\u05DD", {"\u05E9", "\u05DC", "\u05D5", "\u05DD"}},
+        {"\u05E9\u05E9 a \u05E9", {"\u05E9"}}, // each once
+        {"\u0141\u00F3d\u017A", {"\u0141", "\u017A"}},
+        {"e\u0301lodie", {"\u0301"}}, // decomposed: the accent alone
+        {"\U0001F600 joker", {"\U0001F600"}},
+        {"\u0080\u0081", {"\u0080"}}, // 0x81 is a byte of the code page, U+0080 is not
+        {std::string("a\xC3 \xFF"), {"\uFFFD"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(players::charactersOutsideCodePage(c.utf8), c.outside) << c.utf8;
 }
 
 TEST(Ansi, EveryByteOfAFileSurvivesTheTripThroughText)

@@ -148,6 +148,41 @@ TEST_F(Session, FirstRunWritesTheFirstRecord)
     EXPECT_EQ(store.curPlayer.dateCreated, kMoment);
 }
 
+const std::string kShalom = "\u05E9\u05DC\u05D5\u05DD";
+const std::vector<std::string> kShalomLetters = {"\u05E9", "\u05DC", "\u05D5", "\u05DD"};
+
+// Stored with '?' for the letters the file cannot hold, such a name would play on the
+// account of whoever was stored that way before. It is refused before any search.
+TEST_F(Session, StartRefusesANameTheFileCannotHold)
+{
+    writeAccounts({alice, account("????", 900), bob});
+    const Bytes before = readBytes(file());
+    struct Case
+    {
+        std::string answer;
+        std::vector<std::string> refused;
+    };
+    const Case cases[] = {
+        {kShalom, kShalomLetters},
+        {"\u05E2\u05D1\u05E8\u05D9", {"\u05E2", "\u05D1", "\u05E8", "\u05D9"}},
+        {"e\u0301lodie", {"\u0301"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        PlayerSession fresh(store);
+        const players::SessionResult started = fresh.start(c.answer);
+        EXPECT_EQ(started.outcome, SessionOutcome::Unstorable);
+        EXPECT_TRUE(started.status.ok());
+        EXPECT_EQ(started.refusedCharacters, c.refused);
+        EXPECT_EQ(store.curPlayer, PlayerRec{});
+        EXPECT_EQ(store.playerPos, 0);
+        EXPECT_EQ(readBytes(file()), before);
+    }
+    // Asked again, a name the file can hold starts the game.
+    EXPECT_EQ(session.start("Carol").outcome, SessionOutcome::Created);
+    EXPECT_EQ(store.playerPos, 277);
+}
+
 TEST_F(Session, FailedAppendAtStartIsWrittenByTheNextSave)
 {
     PlayerStore elsewhere(dir / "not-yet", [] { return kMoment; });
@@ -280,6 +315,30 @@ TEST_F(Commands, NewPlayerRefusesANameOnFileAndKeepsTheCurrentOne)
     EXPECT_EQ(onFile(1), current) << "saved before the search";
     EXPECT_EQ(onFile(93), bob);
     EXPECT_EQ(records(), 2u);
+}
+
+TEST_F(Commands, NewAndChangePlayerRefuseANameTheFileCannotHold)
+{
+    const PlayerRec question = account("????", 900);
+    for (const bool changing : {false, true}) {
+        SCOPED_TRACE(changing ? "Change Player" : "New Player");
+        writeAccounts({alice, bob, question});
+        ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
+        store.curPlayer.credits = 245;
+        const PlayerRec current = store.curPlayer;
+
+        const players::SessionResult result =
+            changing ? session.changePlayer(kShalom) : session.newPlayer(kShalom);
+        EXPECT_EQ(result.outcome, SessionOutcome::Unstorable);
+        EXPECT_TRUE(result.status.ok());
+        EXPECT_EQ(result.refusedCharacters, kShalomLetters);
+        EXPECT_EQ(store.curPlayer, current);
+        EXPECT_EQ(store.playerPos, 1);
+        EXPECT_EQ(onFile(1), current) << "saved before the refusal";
+        EXPECT_EQ(onFile(93), bob);
+        EXPECT_EQ(onFile(185), question);
+        EXPECT_EQ(records(), 3u);
+    }
 }
 
 TEST_F(Commands, NewPlayerWithoutANameDoesNothing)

@@ -1,6 +1,7 @@
 #include "players/player_store.h"
 
 #include "record_helpers.h"
+#include "runtime/text.h"
 
 #include <gtest/gtest.h>
 
@@ -282,17 +283,112 @@ TEST_F(Store, NamesAreCutToThirtyCharactersAndFilledWithBlanks)
     EXPECT_EQ(store.playerPos, 1);
     EXPECT_TRUE(store.findPlayer(name35.substr(0, 30), rec).found);
     EXPECT_EQ(store.playerPos, 1);
-    // A long name with leading blanks is cut with its blanks, as it was stored.
-    createPlayer("   " + name35);
+    // Blanks typed before a long name make no other player of it.
     EXPECT_TRUE(store.findPlayer("   " + name35, rec).found);
-    EXPECT_EQ(store.playerPos, 185);
+    EXPECT_EQ(store.playerPos, 1);
     // Characters that take two bytes in UTF-8 are cut by characters, not by bytes.
     std::string accents;
     for (int i = 0; i < 32; ++i)
         accents += "\u00E9";
     createPlayer(accents);
     const Bytes after = readBytes(file());
-    EXPECT_EQ(Bytes(after.begin() + 276, after.begin() + 306), Bytes(30, std::byte{0xE9}));
+    EXPECT_EQ(Bytes(after.begin() + 184, after.begin() + 214), Bytes(30, std::byte{0xE9}));
+}
+
+// Blanks typed around a name are no part of it, however many there are; only a name
+// that is itself longer than a record is compared by the 30 characters a record keeps.
+TEST_F(Store, FindsNamesTypedWithManyBlanksAndNamesLongerThanARecord)
+{
+    const std::string blanks32(32, ' ');
+    const std::string blanks31(31, ' ');
+    const auto nameField = [](const std::string& name) {
+        return name + std::string(30 - name.size(), ' ');
+    };
+    Bytes file;
+    for (const char* name : {
+             "Bob",                            // 1
+             "Maximilian Alexander Fitz",      // 93
+             "Quentin Bartholomew Alexanders", // 185: a 40-character name, cut
+             "    Rosalind Evangeline Feathe", // 277: cut with its blanks by older versions
+             "Rosalind Evangeline",            // 369
+             "",                               // 461: a name of blanks only
+         }) {
+        PlayerRec rec = sentinel();
+        rec.playerName = nameField(name);
+        const players::RecordImage image = players::toImage(rec);
+        file.insert(file.end(), image.begin(), image.end());
+    }
+    writeBytes(this->file(), file);
+
+    struct Case
+    {
+        std::string typed;
+        std::int32_t pos; // 553: not found, the append position
+    };
+    const Case cases[] = {
+        {blanks32 + "Bob", 1},
+        {blanks32 + "bOB   ", 1},
+        {std::string(10, ' ') + "Maximilian Alexander Fitz", 93},
+        {"MAXIMILIAN ALEXANDER FITZ  ", 93},
+        // A long name never matches a shorter record that only begins like it.
+        {"Maximilian Alexander Fitzgerald", 553},
+        {"Quentin Bartholomew Alexandersson-Smythe", 185},
+        {"  quentin bartholomew alexandersson-smythe  ", 185},
+        {blanks31 + "Quentin Bartholomew Alexandersson-Smythe", 185},
+        {"Quentin Bartholomew Alexanders", 185},
+        {"Quentin Bartholomew Alexander Smythe", 553}, // differs in the 30th character
+        {"    Rosalind Evangeline Featherstonehaugh", 277},
+        {"    ROSALIND EVANGELINE FEATHERSTONEHAUGH ", 277},
+        {"Rosalind Evangeline Featherstonehaugh", 553},
+        {"   ", 461},
+        {std::string(40, ' '), 461},
+    };
+    for (const Case& c : cases) {
+        PlayerRec rec;
+        store.playerPos = -1;
+        const players::FindResult result = store.findPlayer(c.typed, rec);
+        ASSERT_TRUE(result.status.ok()) << '"' << c.typed << '"';
+        EXPECT_EQ(result.found, c.pos != 553) << '"' << c.typed << '"';
+        EXPECT_EQ(store.playerPos, c.pos) << '"' << c.typed << '"';
+    }
+    EXPECT_EQ(readBytes(this->file()), file);
+}
+
+// A record holds 30 characters. Blanks typed before a name stay with it while the
+// record can hold both; where they would push the name's last characters out, the
+// blanks give way, so that the player finds the account again by the same typing and
+// by the name alone.
+TEST_F(Store, LeadingBlanksGiveWayWhereTheRecordCannotHoldThemWithTheName)
+{
+    struct Case
+    {
+        std::string typed;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"  Bob", "  Bob"},
+        {"Bob" + std::string(40, ' '), "Bob"},
+        {std::string(32, ' ') + "Bob", "Bob"},
+        {std::string(10, ' ') + "Maximilian Alexander Fitz", "Maximilian Alexander Fitz"},
+        {std::string(5, ' ') + "Maximilian Alexander Fitz", "     Maximilian Alexander Fitz"},
+        {"    Rosalind Evangeline Featherstonehaugh", "Rosalind Evangeline Feathersto"},
+        {"   ", "   "},
+    };
+    for (const Case& c : cases) {
+        TempFolder own;
+        PlayerStore fresh(own.path(), [] { return kMoment; });
+        PlayerRec rec;
+        ASSERT_FALSE(fresh.findPlayer(c.typed, rec).found);
+        fresh.initPlayerRecord(c.typed, 200, rec);
+        EXPECT_EQ(rec.playerName, c.stored + std::string(30 - c.stored.size(), ' '))
+            << '"' << c.typed << '"';
+        ASSERT_TRUE(fresh.writePlayer(rec).ok());
+        for (const std::string& again : {c.typed, std::string(runtime::trim(c.typed))}) {
+            PlayerRec found;
+            EXPECT_TRUE(fresh.findPlayer(again, found).found) << '"' << again << '"';
+            EXPECT_EQ(fresh.playerPos, 1);
+        }
+    }
 }
 
 TEST_F(Store, NamesOutsideTheCodePageAreFoundAgain)
@@ -489,6 +585,37 @@ TEST_F(Store, ADirectoryInPlaceOfTheFileFailsEveryOperation)
     EXPECT_FALSE(store.savePlayer(rec, 1).ok());
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_TRUE(fs::is_empty(file()));
+}
+
+// A FIFO would hold the search for good, and /dev/zero would be searched through two
+// gigabytes of nameless players on every hand; both are refused at once, and the save
+// fails without waiting for a reader.
+TEST_F(Store, AFifoOrADeviceInPlaceOfTheFileIsRefusedAtOnce)
+{
+    const test_files::HangGuard guard;
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a link to /dev/zero");
+        fs::remove(file());
+        if (fifo)
+            test_files::makeFifo(file());
+        else
+            fs::create_symlink("/dev/zero", file());
+        store.playerPos = 1;
+        PlayerRec rec = sentinel();
+
+        const players::FindResult result = store.findPlayer("Alice", rec);
+        EXPECT_FALSE(result.found);
+        EXPECT_FALSE(result.status.ok());
+        EXPECT_NE(result.status.message().find(file().string()), std::string::npos)
+            << result.status.message();
+        EXPECT_EQ(rec, sentinel());
+
+        for (const runtime::Status& saved : {store.writePlayer(rec), store.savePlayer(rec, 1)}) {
+            EXPECT_FALSE(saved.ok());
+            EXPECT_NE(saved.message().find(file().string()), std::string::npos) << saved.message();
+        }
+        EXPECT_EQ(test_files::kindOf(file()), fifo ? fs::file_type::fifo : fs::file_type::symlink);
+    }
 }
 
 TEST_F(Store, AReadOnlyFolderReportsEveryWriteAndKeepsTheFile)

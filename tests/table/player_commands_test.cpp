@@ -61,6 +61,62 @@ TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)
     EXPECT_EQ(recordOnFile(93).credits, -15);
 }
 
+// Stored with '?' for the letters the file lacks, the name would land on the "????"
+// account: New Player would refuse it as taken, Change Player would play on it.
+TEST_F(PlayerCommands, NamesTheFileCannotHoldAreRefused)
+{
+    const players::PlayerRec alice = store->curPlayer;
+    const QString shalom = "\u05E9\u05DC\u05D5\u05DD";
+    // Names and characters stand in isolates, so that right-to-left text keeps to itself.
+    const auto q = [](const char* text) { return "\"\u2068" + QString(text) + "\u2069\""; };
+    const QString why = "\r\nThe Player Named " + q("\u05E9\u05DC\u05D5\u05DD") +
+                        " Cannot Be Stored: the accounts file cannot hold " + q("\u05E9") + ", " +
+                        q("\u05DC") + ", " + q("\u05D5") + ", " + q("\u05DD") + ".";
+    struct Case
+    {
+        const char* item;
+        QString message;
+    };
+    const Case cases[] = {
+        {"mnuNewPl", "New Player Create Failure!" + why},
+        {"mnuChanPl", "Change Player Failed!" + why},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        writeAccounts({makeRecord("Alice", 250), makeRecord("Bob", -15), makeRecord("????", 900)});
+        desktop.messages.clear();
+        choose(c.item, shalom);
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_EQ(desktop.messages[0].prompt, c.message);
+        EXPECT_EQ(desktop.messages[0].title, "Error");
+        EXPECT_EQ(store->curPlayer, alice);
+        EXPECT_EQ(store->playerPos, 1);
+        EXPECT_EQ(label("lblpname")->text(), "Alice");
+        EXPECT_EQ(credits(), "245");
+        EXPECT_EQ(recordOnFile(1), alice) << "saved before the refusal";
+        EXPECT_EQ(recordOnFile(185).credits, 900);
+        EXPECT_EQ(accountBytes().size(), 3 * players::kRecordSize);
+    }
+}
+
+// An accent typed as a mark after its letter is the same name as the accented letter.
+TEST_F(PlayerCommands, ANameWithACombiningAccentIsTheComposedPlayer)
+{
+    choose("mnuNewPl", "\u00C9lodie");
+    ASSERT_EQ(store->playerPos, 185);
+    choose("mnuNewPl", "e\u0301lodie");
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].prompt,
+              "New Player Create Failure!\r\nThe Player Named \"\u00E9lodie\" Already Exists.");
+
+    choose("mnuChanPl", "Bob");
+    choose("mnuChanPl", "E\u0301LODIE ");
+    EXPECT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(store->playerPos, 185);
+    EXPECT_EQ(label("lblpname")->text(), "\u00C9lodie");
+    EXPECT_EQ(accountBytes().size(), 3 * players::kRecordSize);
+}
+
 TEST_F(PlayerCommands, NewPlayerCancelChangesNothing)
 {
     const std::vector<std::byte> before = accountBytes();

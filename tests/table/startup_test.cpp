@@ -75,8 +75,61 @@ INSTANTIATE_TEST_SUITE_P(
             "CancelCreatesDefaultPlayer", {{"Alice", 310}}, "", "Default Player", "200", 93, 2},
         StartCase{
             "CancelLoadsDefaultPlayer", {{"Default Player", 42}}, "", "Default Player", "42", 1, 1},
-        StartCase{"BlanksOnlyAreAName", {{"Alice", 310}}, "   ", "", "200", 93, 2}),
+        StartCase{"BlanksOnlyAreAName", {{"Alice", 310}}, "   ", "", "200", 93, 2},
+        StartCase{"AccentTypedAsACombiningMarkFindsTheComposedName",
+                  {{"Bob", 7}, {"\xC9lodie", 321}},
+                  "e\u0301LODIE",
+                  "\u00C9lodie",
+                  "321",
+                  93,
+                  2}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.what); });
+
+// The game cannot start without a player, so a name the accounts file cannot hold is
+// refused and the prompt comes again. Stored with '?' for what the file lacks, it
+// would have played on the "????" account.
+TEST_F(StartUp, ANameTheFileCannotHoldIsRefusedAndAskedForAgain)
+{
+    writeAccounts({makeRecord("????", 900)});
+    const std::vector<std::byte> before = accountBytes();
+    struct Refusal
+    {
+        QString typed;
+        QString message;
+    };
+    // Names and characters stand in isolates, so that right-to-left text keeps to itself.
+    const auto q = [](const char* text) { return "\"\u2068" + QString(text) + "\u2069\""; };
+    const Refusal refusals[] = {
+        {"\u05E9\u05DC\u05D5\u05DD", "The Player Named " + q("\u05E9\u05DC\u05D5\u05DD") +
+                                         " Cannot Be Stored: the accounts file cannot hold " +
+                                         q("\u05E9") + ", " + q("\u05DC") + ", " + q("\u05D5") +
+                                         ", " + q("\u05DD") + "."},
+        {"\u03A9mega \u03A9", "The Player Named " + q("\u03A9mega \u03A9") +
+                                  " Cannot Be Stored: the accounts file cannot hold " +
+                                  q("\u03A9") + "."},
+        // No letter of the code page takes this accent, and alone it would sit on the
+        // quote mark: it is named by its code, as is a character that shows nothing.
+        {"Zo\u00EBq\u0307\u200B", "The Player Named " + q("Zo\u00EBq\u0307\u200B") +
+                                      " Cannot Be Stored: the accounts file cannot hold U+0307, "
+                                      "U+200B."},
+    };
+    for (const Refusal& r : refusals)
+        desktop.inputAnswers.push_back(r.typed);
+    start("Carol");
+
+    EXPECT_EQ(desktop.inputBoxes, 4);
+    ASSERT_EQ(desktop.messages.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(desktop.messages[i].prompt, refusals[i].message);
+        EXPECT_EQ(desktop.messages[i].title, "Error");
+    }
+    EXPECT_EQ(label("lblpname")->text(), "Carol");
+    EXPECT_EQ(credits(), "200");
+    EXPECT_EQ(store->playerPos, 93);
+    const std::vector<std::byte> after = accountBytes();
+    ASSERT_EQ(after.size(), 2 * players::kRecordSize);
+    EXPECT_EQ(std::vector<std::byte>(after.begin(), after.begin() + 92), before);
+}
 
 TEST_F(StartUp, CreatedPlayerKeepsTheNameAsTyped)
 {
