@@ -45,6 +45,7 @@ public:
 
     int get() const noexcept { return m_fd; }
     bool valid() const noexcept { return m_fd >= 0; }
+    int release() noexcept { return std::exchange(m_fd, -1); }
 
     int closeChecked()
     {
@@ -63,6 +64,100 @@ int openRetrying(const char* path, int flags, mode_t mode = 0)
         fd = ::open(path, flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// What a path leads to when that is no regular file, in the words of strerror.
+std::string notRegular(mode_t mode)
+{
+    const char* kind = S_ISDIR(mode)    ? "a directory"
+                       : S_ISFIFO(mode) ? "a named pipe (FIFO)"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something";
+    return std::string("Is ") + kind + ", not a regular file";
+}
+
+Status refuse(const char* what, const std::filesystem::path& path, mode_t mode)
+{
+    return Status::failure(std::string(what) + " \"" + path.string() + "\": " + notRegular(mode));
+}
+
+// The one way this file opens a file by its path. Only a regular file is taken, after
+// links are followed: O_NONBLOCK makes the open of a FIFO return at once instead of
+// waiting for the other end, O_NOCTTY keeps a terminal from becoming the game's, and
+// the check runs on the open descriptor, so nothing can be swapped in between. Answers
+// the descriptor, or -1 with the refusal in `status`; an absent file is -1 with
+// `absent` set, and a failure only when the caller asks for a file to be created.
+struct Opened
+{
+    int fd = -1;
+    bool absent = false;
+    Status status;
+};
+
+Opened openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0)
+{
+    Opened opened;
+    const int fd = openRetrying(path.c_str(), flags | O_NONBLOCK | O_NOCTTY, mode);
+    if (fd < 0) {
+        const int error = errno;
+        // A FIFO without a reader and a socket cannot even be opened (ENXIO); the
+        // player learns what stands there rather than "No such device or address".
+        struct stat st
+        {
+        };
+        if (error != ENOENT && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            opened.status = refuse("Cannot open", path, st.st_mode);
+        else if (error == ENOENT && !(flags & O_CREAT))
+            opened.absent = true;
+        else
+            opened.status = failure("Cannot open", path, error);
+        return opened;
+    }
+    Descriptor file(fd);
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0) {
+        opened.status = failure("Cannot examine", path);
+        return opened;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        opened.status = refuse("Cannot open", path, st.st_mode);
+        return opened;
+    }
+    // Reads and writes of a regular file never wait anyway; the flag goes so that the
+    // descriptor behaves exactly as one opened without it.
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        opened.status = failure("Cannot open", path);
+        return opened;
+    }
+    opened.fd = file.release();
+    return opened;
+}
+
+// Follows a chain of symbolic links to the path it finally names, which need not
+// exist. A relative link counts from the folder that holds it. Answers 0 or the errno
+// (ELOOP for a chain that goes round in a circle or is too long). A path that cannot
+// be looked at is no link; whoever uses it next meets and reports the reason.
+int followLinks(std::filesystem::path& path)
+{
+    // The kernel's own limit on links followed in one path.
+    constexpr int kMaxLinks = 40;
+    for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        struct stat st
+        {
+        };
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return 0;
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            return ec.value();
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return ELOOP;
 }
 
 // Reads until size bytes are in or the file ends, whichever comes first; got tells how
@@ -174,16 +269,34 @@ std::filesystem::path programFolder()
     return ec ? std::filesystem::path(".") : here;
 }
 
+Status fileSize(const std::filesystem::path& path, std::uintmax_t& size)
+{
+    // No open: a look at the file is enough and can wait for nothing.
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            return failure("Cannot examine", path);
+        size = 0;
+        return {};
+    }
+    if (!S_ISREG(st.st_mode))
+        return refuse("Cannot open", path, st.st_mode);
+    size = static_cast<std::uintmax_t>(st.st_size);
+    return {};
+}
+
 Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out)
 {
-    Descriptor file(openRetrying(path.c_str(), O_RDONLY));
-    if (!file.valid()) {
-        if (errno == ENOENT) {
-            out.clear();
-            return {};
-        }
-        return failure("Cannot open", path);
+    Opened opened = openRegular(path, O_RDONLY);
+    if (opened.absent) {
+        out.clear();
+        return {};
     }
+    if (!opened.status)
+        return opened.status;
+    Descriptor file(opened.fd);
     // Read into a scratch buffer so that a failed read leaves the caller's bytes alone.
     std::vector<std::byte> bytes;
     if (const int error = readAll(file.get(), bytes))
@@ -197,9 +310,10 @@ Status readBlocks(const std::filesystem::path& path, std::size_t blockSize,
 {
     if (blockSize == 0)
         return Status::failure("Cannot read \"" + path.string() + "\" in blocks of no bytes");
-    Descriptor file(openRetrying(path.c_str(), O_RDONLY));
-    if (!file.valid())
-        return errno == ENOENT ? Status{} : failure("Cannot open", path);
+    Opened opened = openRegular(path, O_RDONLY);
+    if (opened.absent || !opened.status)
+        return opened.status;
+    Descriptor file(opened.fd);
 
     std::vector<std::byte> block(blockSize);
     for (;;) {
@@ -223,9 +337,10 @@ Status writeAt(const std::filesystem::path& path, std::int64_t position,
                                std::to_string(position));
     const off_t offset = static_cast<off_t>(position - 1);
 
-    Descriptor file(openRetrying(path.c_str(), O_WRONLY | O_CREAT, 0666));
-    if (!file.valid())
-        return failure("Cannot open", path);
+    Opened opened = openRegular(path, O_WRONLY | O_CREAT, 0666);
+    if (!opened.status)
+        return opened.status;
+    Descriptor file(opened.fd);
 
     struct stat st
     {
@@ -237,7 +352,7 @@ Status writeAt(const std::filesystem::path& path, std::int64_t position,
     // A write past the old end that fails at any step, half-way on a full disk or at
     // the flush or the close after it, must not leave a fragment of a record behind:
     // the file gets its old length back. A write inside the file has nothing to undo.
-    const bool extends = S_ISREG(st.st_mode) && offset + static_cast<off_t>(bytes.size()) > oldSize;
+    const bool extends = offset + static_cast<off_t>(bytes.size()) > oldSize;
     const auto undo = [&](const char* what, int error) {
         std::string message = describe(what, path, error);
         if (extends) {
@@ -262,23 +377,43 @@ Status copyFile(const std::filesystem::path& from, const std::filesystem::path& 
     if (sameFile(from, to))
         return Status::failure("Cannot copy \"" + from.string() + "\" onto itself");
 
-    Descriptor source(openRetrying(from.c_str(), O_RDONLY));
-    if (!source.valid())
-        return failure("Cannot open", from);
+    Opened opened = openRegular(from, O_RDONLY);
+    if (opened.absent)
+        return failure("Cannot open", from, ENOENT);
+    if (!opened.status)
+        return opened.status;
+    Descriptor source(opened.fd);
     struct stat st
     {
     };
     if (::fstat(source.get(), &st) != 0)
         return failure("Cannot examine", from);
-    if (S_ISDIR(st.st_mode))
-        return failure("Cannot copy", from, EISDIR);
 
-    std::filesystem::path folder = to.parent_path();
+    // The rename below would put a new file in place of a link, or of a device or a
+    // FIFO. A link has the file it leads to replaced instead, and stays; anything else
+    // that is not a regular file is left alone.
+    std::filesystem::path target = to;
+    if (const int error = followLinks(target))
+        return failure("Cannot follow the link", to, error);
+    struct stat existing
+    {
+    };
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode))
+            return refuse("Cannot copy to", to, existing.st_mode);
+    } else if (errno != ENOENT) {
+        return failure("Cannot examine", to);
+    } else if (target != to) {
+        return Status::failure("Cannot copy to \"" + to.string() + "\": Is a link to \"" +
+                               target.string() + "\", which does not exist");
+    }
+
+    std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
     // Hidden and beside the destination, so the rename never crosses file systems.
     std::string tempName = ".";
-    tempName += to.filename().string();
+    tempName += target.filename().string();
     tempName += ".XXXXXX";
     std::string pattern = (folder / tempName).string();
     int tempFd;
@@ -316,7 +451,7 @@ Status copyFile(const std::filesystem::path& from, const std::filesystem::path& 
         return abandon(failure("Cannot flush", to, error));
     if (const int error = temp.closeChecked())
         return abandon(failure("Cannot close", to, error));
-    if (::rename(tempPath.c_str(), to.c_str()) != 0)
+    if (::rename(tempPath.c_str(), target.c_str()) != 0)
         return abandon(failure("Cannot replace", to));
     if (const int error = syncFolder(folder))
         return failure("Cannot flush the folder", folder, error);

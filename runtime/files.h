@@ -14,6 +14,14 @@ namespace runtime {
 // The folder holding the program's own executable.
 std::filesystem::path programFolder();
 
+// Every function below that opens a file by its path takes only a regular file, after
+// following symbolic links: a FIFO, a device, a socket or a folder is refused with a
+// message that names it, and is never waited on (a FIFO without a writer) nor read
+// without end (/dev/zero).
+
+// The size of the file in bytes; an absent file has none.
+Status fileSize(const std::filesystem::path& path, std::uintmax_t& size);
+
 // Reads the whole file; an absent file reads as empty.
 Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out);
 
@@ -30,7 +38,10 @@ Status writeAt(const std::filesystem::path& path, std::int64_t position,
                std::span<const std::byte> bytes);
 
 // Copies a whole file through a temporary file beside the destination that is then
-// renamed into place, so a failed copy leaves no half-written destination.
+// renamed into place, so a failed copy leaves no half-written destination. A
+// destination that is a symbolic link (or a chain of them) has the file it finally
+// leads to replaced and stays a link, as cp does; a link that leads nowhere, and a
+// destination that is there but is no regular file, are refused and left alone.
 Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // True when the two paths name one file on disk (links and other spellings included).

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -14,7 +15,10 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace test_files {
@@ -149,5 +153,78 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int);
 };
+
+// Ends the test program with a message when the code under guard has not returned in
+// time. An open that waits for good (a FIFO nobody writes to) then fails its own test
+// instead of holding up the whole run; it is no measure of speed.
+class HangGuard
+{
+public:
+    explicit HangGuard(unsigned seconds = 20)
+    {
+        struct sigaction action
+        {
+        };
+        action.sa_handler = &expired;
+        ::sigaction(SIGALRM, &action, &m_old);
+        ::alarm(seconds);
+    }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+    ~HangGuard()
+    {
+        ::alarm(0);
+        ::sigaction(SIGALRM, &m_old, nullptr);
+    }
+
+private:
+    static void expired(int)
+    {
+        static const char message[] = "\nFAILED: a file operation did not return in time\n";
+        [[maybe_unused]] const auto n = ::write(STDERR_FILENO, message, sizeof message - 1);
+        ::_exit(EXIT_FAILURE);
+    }
+
+    struct sigaction m_old
+    {
+    };
+};
+
+inline void makeFifo(const std::filesystem::path& path)
+{
+    if (::mkfifo(path.c_str(), 0644) != 0)
+        throw std::runtime_error("mkfifo " + path.string() + ": " + std::strerror(errno));
+}
+
+// A Unix socket's name in the file system; it stays after the socket is closed.
+inline void makeSocket(const std::filesystem::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (name.size() >= sizeof address.sun_path)
+        throw std::runtime_error("socket path too long: " + name);
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!bound)
+        throw std::runtime_error("cannot make the socket " + name);
+}
+
+// A character device node like /dev/null, made in a test folder so that nothing the
+// test does can harm the real one. Only root may make one: false elsewhere.
+inline bool makeNullDevice(const std::filesystem::path& path)
+{
+    return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+}
+
+// What the path itself is, without following a link.
+inline std::filesystem::file_type kindOf(const std::filesystem::path& path)
+{
+    return std::filesystem::symlink_status(path).type();
+}
 
 } // namespace test_files

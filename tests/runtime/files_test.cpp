@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,187 @@ TEST(CopyFile, AFullDiskLeavesNoHalfCopy)
     }
     EXPECT_EQ(readBytes(dir / "to"), bytesOf("keep me"));
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"from", "to"}));
+}
+
+// --- paths that lead to something other than a regular file ------------------------
+
+// One of each kind that may stand where a file is expected. Each must be refused at
+// once, named in the message, and left as it was: a FIFO without a writer would
+// otherwise hold the open for good, and /dev/zero would be read without end.
+class OddFiles : public ::testing::Test
+{
+protected:
+    struct Odd
+    {
+        const char* what;
+        fs::path path;
+        fs::file_type kind;    // of the path itself
+        fs::path linkTarget{}; // kept by a link
+    };
+
+    void SetUp() override
+    {
+        test_files::makeFifo(dir / "fifo");
+        test_files::makeSocket(dir / "socket");
+        fs::create_directory(dir / "folder");
+        fs::create_symlink("/dev/zero", dir / "to-zero");
+        fs::create_symlink("/dev/urandom", dir / "to-urandom");
+        fs::create_symlink("/dev/null", dir / "to-null");
+        fs::create_symlink("fifo", dir / "to-fifo");
+        fs::create_symlink("to-fifo", dir / "to-to-fifo");
+        odd = {
+            {"a FIFO", dir / "fifo", fs::file_type::fifo},
+            {"a socket", dir / "socket", fs::file_type::socket},
+            {"a folder", dir / "folder", fs::file_type::directory},
+            {"a link to /dev/zero", dir / "to-zero", fs::file_type::symlink, "/dev/zero"},
+            {"a link to /dev/urandom", dir / "to-urandom", fs::file_type::symlink, "/dev/urandom"},
+            {"a link to /dev/null", dir / "to-null", fs::file_type::symlink, "/dev/null"},
+            {"a chain of links to a FIFO", dir / "to-to-fifo", fs::file_type::symlink, "to-fifo"},
+        };
+        if (test_files::makeNullDevice(dir / "device"))
+            odd.push_back({"a character device", dir / "device", fs::file_type::character});
+        names = namesIn(dir.path());
+    }
+
+    // The odd file is what it was and nothing was added beside it.
+    void expectUntouched(const Odd& o) const
+    {
+        EXPECT_EQ(test_files::kindOf(o.path), o.kind) << o.what;
+        if (!o.linkTarget.empty()) {
+            EXPECT_EQ(fs::read_symlink(o.path), o.linkTarget) << o.what;
+        }
+        EXPECT_EQ(namesIn(dir.path()), names) << o.what;
+    }
+
+    static void expectRefusal(const runtime::Status& status, const Odd& o)
+    {
+        EXPECT_FALSE(status.ok()) << o.what;
+        EXPECT_NE(status.message().find(o.path.string()), std::string::npos)
+            << o.what << ": " << status.message();
+    }
+
+    TempFolder dir;
+    std::vector<Odd> odd;
+    std::vector<std::string> names;
+    test_files::HangGuard guard;
+};
+
+TEST_F(OddFiles, AreNotRead)
+{
+    for (const Odd& o : odd) {
+        std::size_t handedOn = 0;
+        // Stops after a megabyte, so that a device without end cannot keep it busy.
+        const runtime::Status status =
+            runtime::readBlocks(o.path, 4096, [&](std::span<const std::byte> block) {
+                handedOn += block.size();
+                return handedOn < (std::size_t{1} << 20);
+            });
+        expectRefusal(status, o);
+        EXPECT_EQ(handedOn, 0u) << o.what;
+        expectUntouched(o);
+
+        // The whole-file read has no such brake, so it is spared the endless devices
+        // (the open they share with the block read is the same).
+        if (o.linkTarget == "/dev/zero" || o.linkTarget == "/dev/urandom")
+            continue;
+        Bytes out = bytesOf({4, 5, 6});
+        expectRefusal(runtime::readWholeFile(o.path, out), o);
+        EXPECT_EQ(out, bytesOf({4, 5, 6})) << o.what;
+        expectUntouched(o);
+    }
+}
+
+TEST_F(OddFiles, AreNotWrittenNorMeasuredForAWrite)
+{
+    for (const Odd& o : odd) {
+        expectRefusal(runtime::writeAt(o.path, 1, bytesOf("record")), o);
+        std::uintmax_t size = 0;
+        expectRefusal(runtime::fileSize(o.path, size), o);
+        expectUntouched(o);
+    }
+}
+
+TEST_F(OddFiles, AreNotCopiedFrom)
+{
+    test_files::FileSizeLimit limit(1 << 20); // a copy of a device without end stops here
+    for (const Odd& o : odd) {
+        expectRefusal(runtime::copyFile(o.path, dir / "backup"), o);
+        EXPECT_FALSE(fs::exists(dir / "backup")) << o.what;
+        expectUntouched(o);
+    }
+}
+
+TEST_F(OddFiles, AreNotReplacedByACopy)
+{
+    writeBytes(dir / "accounts", bytesOf("the accounts"));
+    names = namesIn(dir.path());
+    for (const Odd& o : odd) {
+        expectRefusal(runtime::copyFile(dir / "accounts", o.path), o);
+        expectUntouched(o);
+    }
+    EXPECT_EQ(readBytes(dir / "accounts"), bytesOf("the accounts"));
+}
+
+// A link in place of the accounts file is no odd file: it stands for the file it leads
+// to, which reads as empty while absent and is created by the first write.
+TEST(WriteAt, ThroughALinkWritesTheFileItLeadsTo)
+{
+    TempFolder dir;
+    fs::create_symlink("real", dir / "link");
+    Bytes out = bytesOf({1});
+    ASSERT_TRUE(runtime::readWholeFile(dir / "link", out).ok());
+    EXPECT_TRUE(out.empty());
+    ASSERT_TRUE(runtime::writeAt(dir / "link", 1, bytesOf("record")).ok());
+    ASSERT_TRUE(runtime::writeAt(dir / "link", 7, bytesOf("+more")).ok());
+    EXPECT_EQ(readBytes(dir / "real"), bytesOf("record+more"));
+    EXPECT_EQ(fs::read_symlink(dir / "link"), "real");
+    std::uintmax_t size = 0;
+    ASSERT_TRUE(runtime::fileSize(dir / "link", size).ok());
+    EXPECT_EQ(size, 11u);
+}
+
+TEST(CopyFile, ThroughLinksReplacesTheFileTheyLeadTo)
+{
+    TempFolder dir;
+    fs::create_directory(dir / "real");
+    fs::create_directory(dir / "links");
+    writeBytes(dir / "accounts", bytesOf("the accounts"));
+    writeBytes(dir / "real" / "backup", bytesOf("an older backup, longer"));
+    // A chain with a relative step, which counts from the folder of its own link.
+    fs::create_symlink("../real/backup", dir / "links" / "one");
+    fs::create_symlink(dir / "links" / "one", dir / "two");
+
+    for (const fs::path& to : {dir / "links" / "one", dir / "two"}) {
+        SCOPED_TRACE(to.string());
+        writeBytes(dir / "real" / "backup", bytesOf("an older backup, longer"));
+        ASSERT_TRUE(runtime::copyFile(dir / "accounts", to).ok());
+        EXPECT_EQ(readBytes(dir / "real" / "backup"), bytesOf("the accounts"));
+        EXPECT_EQ(fs::read_symlink(dir / "links" / "one"), "../real/backup");
+        EXPECT_EQ(fs::read_symlink(dir / "two"), dir / "links" / "one");
+        EXPECT_EQ(namesIn(dir / "real"), std::vector<std::string>{"backup"});
+        EXPECT_EQ(namesIn(dir / "links"), std::vector<std::string>{"one"});
+        EXPECT_EQ(namesIn(dir.path()),
+                  (std::vector<std::string>{"accounts", "links", "real", "two"}));
+    }
+}
+
+TEST(CopyFile, DoesNotWriteThroughALinkThatLeadsNowhere)
+{
+    TempFolder dir;
+    writeBytes(dir / "accounts", bytesOf("the accounts"));
+    fs::create_symlink("gone", dir / "dangling");
+    fs::create_symlink("dangling", dir / "to-dangling");
+    fs::create_symlink("loop-b", dir / "loop-a");
+    fs::create_symlink("loop-a", dir / "loop-b");
+    const auto before = namesIn(dir.path());
+    for (const char* name : {"dangling", "to-dangling", "loop-a"}) {
+        const runtime::Status status = runtime::copyFile(dir / "accounts", dir / name);
+        EXPECT_FALSE(status.ok()) << name;
+        EXPECT_NE(status.message().find((dir / name).string()), std::string::npos)
+            << status.message();
+        EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+        EXPECT_EQ(namesIn(dir.path()), before) << name;
+    }
 }
 
 TEST(SameFile, FollowsSpellingsAndLinksWithoutThrowing)

@@ -14,9 +14,24 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// A backup that waits for good (on a FIFO nobody writes to) ends the test program
+// instead of holding up the run: SIGALRM's default action stops it as failed.
+class HangGuard
+{
+public:
+    HangGuard() { ::alarm(20); }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+    ~HangGuard() { ::alarm(0); }
+};
 
 std::string readBytes(const fs::path& path)
 {
@@ -161,6 +176,67 @@ TEST_F(Backup, FailedCopyIsReportedAndLeavesNothing)
         EXPECT_EQ(filesInFolder().size(), 2u);
         EXPECT_TRUE(fs::is_directory(folder / "a folder"));
     }
+}
+
+TEST_F(Backup, ALinkChosenAsDestinationHasTheFileItLeadsToReplaced)
+{
+    const fs::path target = folder / "old backup.dat";
+    std::ofstream(target, std::ios::binary) << std::string(300, 'x');
+    fs::create_symlink("old backup.dat", folder / "backup link");
+
+    run(text(folder / "backup link"));
+    EXPECT_TRUE(desktop.messages.isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(readBytes(target), original);
+    EXPECT_EQ(fs::read_symlink(folder / "backup link"), "old backup.dat");
+    EXPECT_EQ(filesInFolder().size(), 3u);
+}
+
+TEST_F(Backup, ADestinationThatIsNoRegularFileIsRefusedAndKept)
+{
+    const HangGuard guard;
+    fs::create_symlink("nowhere.dat", folder / "dangling");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+    struct Case
+    {
+        const char* what;
+        fs::path path;
+        fs::file_type kind;
+    };
+    std::vector<Case> cases = {
+        {"a link that leads nowhere", folder / "dangling", fs::file_type::symlink},
+        {"a FIFO", folder / "fifo", fs::file_type::fifo},
+    };
+    // Only root may make a device node; this one is a /dev/null of the test's own.
+    if (::mknod((folder / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+        cases.push_back({"a character device", folder / "device", fs::file_type::character});
+    const std::size_t files = filesInFolder().size();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.messages.clear();
+        run(text(c.path));
+        EXPECT_EQ(messageTitles(), QStringList{"Error"});
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_TRUE(messages().front().contains(text(c.path))) << messages().front().toStdString();
+        EXPECT_EQ(fs::symlink_status(c.path).type(), c.kind);
+        EXPECT_EQ(filesInFolder().size(), files);
+        EXPECT_EQ(readBytes(accounts), original);
+    }
+    EXPECT_FALSE(fs::exists(folder / "nowhere.dat"));
+}
+
+TEST_F(Backup, AnAccountsFileThatIsAFifoIsNotWaitedFor)
+{
+    const HangGuard guard;
+    fs::remove(accounts);
+    ASSERT_EQ(::mkfifo(accounts.c_str(), 0644), 0);
+
+    run(text(folder / "backup.dat"));
+    EXPECT_EQ(messageTitles(), QStringList{"Error"});
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(messages().front().contains(text(accounts))) << messages().front().toStdString();
+    EXPECT_FALSE(fs::exists(folder / "backup.dat"));
+    EXPECT_EQ(fs::symlink_status(accounts).type(), fs::file_type::fifo);
 }
 
 } // namespace
