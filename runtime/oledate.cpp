@@ -11,6 +11,25 @@ namespace {
 // 1 January 1970, the start of the system clock, as a date.
 constexpr double kUnixEpochDays = 25569.0;
 constexpr double kSecondsPerDay = 86400.0;
+constexpr std::int64_t kWholeSecondsPerDay = 86400;
+
+// dayNumber counts whole days from 30 December 1899; the time moves to the day it
+// falls on first, so what is left is a fraction of a day in [0, 1].
+OleDate fromDayAndTime(double dayNumber, double secondsOfDay)
+{
+    const double carried = std::floor(secondsOfDay / kSecondsPerDay);
+    dayNumber += carried;
+    const double fraction = (secondsOfDay - carried * kSecondsPerDay) / kSecondsPerDay;
+    if (dayNumber >= 0.0)
+        return dayNumber + fraction;
+
+    // A time a hair before midnight can round onto the next whole number, which reads
+    // back as the start of the day before: the last value inside the day stands in,
+    // and reads back as the following midnight, the time rounded to the second.
+    const double date = dayNumber - fraction;
+    const double dayBefore = dayNumber - 1.0;
+    return date > dayBefore ? date : std::nextafter(dayBefore, 0.0);
+}
 
 } // namespace
 
@@ -20,25 +39,40 @@ OleDate oleDateFromCivil(int year, int month, int day, double secondsOfDay)
                                           std::chrono::month{static_cast<unsigned>(month)},
                                           std::chrono::day{static_cast<unsigned>(day)}};
     const auto sinceUnix = std::chrono::sys_days{ymd}.time_since_epoch().count();
-    return kUnixEpochDays + static_cast<double>(sinceUnix) + secondsOfDay / kSecondsPerDay;
+    return fromDayAndTime(kUnixEpochDays + static_cast<double>(sinceUnix), secondsOfDay);
+}
+
+OleDate dateFromClock(std::time_t seconds, long nanoseconds)
+{
+    // The clock is read as whole seconds: a count of nanoseconds since 1970 runs out of
+    // 64 bits in the year 2262, well inside the dates a record can hold.
+    // Where no time zone is to be had, universal time is the closest honest answer: a
+    // booking must never fail for want of a clock.
+    std::int64_t offset = 0;
+    std::tm local{};
+    if (localtime_r(&seconds, &local) != nullptr) {
+        offset = local.tm_gmtoff;
+    }
+    const std::int64_t localSeconds = static_cast<std::int64_t>(seconds) + offset;
+    std::int64_t days = localSeconds / kWholeSecondsPerDay;
+    std::int64_t secondsOfDay = localSeconds % kWholeSecondsPerDay;
+    if (secondsOfDay < 0) {
+        secondsOfDay += kWholeSecondsPerDay;
+        --days;
+    }
+    return fromDayAndTime(kUnixEpochDays + static_cast<double>(days),
+                          static_cast<double>(secondsOfDay) +
+                              static_cast<double>(nanoseconds) / 1e9);
 }
 
 OleDate now()
 {
-    using namespace std::chrono;
-    const auto stamp = system_clock::now();
-    const auto whole = floor<std::chrono::seconds>(stamp);
-    const std::time_t seconds = system_clock::to_time_t(whole);
-    const auto fraction = duration<double>(stamp - whole).count();
-    std::tm local{};
-    if (localtime_r(&seconds, &local) == nullptr) {
-        // No time zone to be had: universal time is the closest honest answer, and a
-        // booking must never fail for want of a clock.
-        return kUnixEpochDays + (static_cast<double>(seconds) + fraction) / kSecondsPerDay;
+    timespec stamp{};
+    if (clock_gettime(CLOCK_REALTIME, &stamp) != 0) {
+        stamp.tv_sec = std::time(nullptr);
+        stamp.tv_nsec = 0;
     }
-    const double secondsOfDay =
-        local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-    return oleDateFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, secondsOfDay);
+    return dateFromClock(stamp.tv_sec, stamp.tv_nsec);
 }
 
 std::optional<std::int32_t> toInt32Rounded(OleDate date)

@@ -5,15 +5,20 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace runtime {
 
 namespace {
 
 // The dates the accounts file can hold sensibly: 1 January 100 to 31 December 9999.
-constexpr double kFirstDay = -657434.0;
+// Before 30 December 1899 a time of day lies below its whole day, so the first day
+// runs down to (but not onto) the whole number before it.
+constexpr double kDayBeforeFirst = -657435.0;
 constexpr double kLastDayEnd = 2958466.0;
 constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr char16_t kRightToLeftIsolate = u'\u2067';
+constexpr char16_t kPopDirectionalIsolate = u'\u2069';
 
 // Rewrites the unquoted runs of one pattern letter in a Qt date/time format.
 template <class Rewrite> QString rewriteRuns(const QString& format, QChar letter, Rewrite rewrite)
@@ -51,18 +56,40 @@ QString shortDateFormat(const QLocale& locale)
 }
 
 // The long time (with seconds) without the time zone: the stored dates are local wall
-// time and carry no zone.
+// time and carry no zone. Some locales set the zone apart ("H:mm:ss (t)", "h:mm:ss AP, t"):
+// the brackets and the comma go with it.
 QString longTimeFormat(const QLocale& locale)
 {
-    const QString format = rewriteRuns(locale.timeFormat(QLocale::LongFormat), QLatin1Char('t'),
-                                       [](qsizetype) { return QString(); });
-    return format.simplified();
+    QString format = rewriteRuns(locale.timeFormat(QLocale::LongFormat), QLatin1Char('t'),
+                                 [](qsizetype) { return QString(); });
+    format.remove(QLatin1String("()")).remove(QLatin1String("[]"));
+    format = format.simplified();
+    while (format.endsWith(QLatin1Char(',')))
+        format = format.chopped(1).trimmed();
+    return format;
 }
 
-QString rawNumber(double value, QLocale locale)
+// Every figure in the game is written in ASCII digits: the counts and percentages are,
+// and the fixed ".000" cannot be anything else, so a date in another locale's digits
+// would be the odd one out in its window.
+QString withAsciiDigits(const QString& text)
 {
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    std::u32string codePoints;
+    for (const char32_t c : text.toUcs4()) {
+        codePoints += QChar::category(c) == QChar::Number_DecimalDigit
+                          ? static_cast<char32_t>(U'0' + QChar::digitValue(c))
+                          : c;
+    }
+    return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
+}
+
+// A number only a damaged record holds: ASCII digits and "-" like every other figure, the
+// locale's decimal separator like the percentages.
+QString rawNumber(double value, const QLocale& locale)
+{
+    QString text = QString::number(value, 'g', 15);
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return text;
 }
 
 } // namespace
@@ -94,11 +121,11 @@ QString formatPercent(double value, const QLocale& locale)
 
 QString dateToText(OleDate date, const QLocale& locale)
 {
-    if (!std::isfinite(date) || date < kFirstDay || date >= kLastDayEnd)
+    if (!std::isfinite(date) || date <= kDayBeforeFirst || date >= kLastDayEnd)
         return rawNumber(date, locale);
 
-    // The whole part counts days; the fraction is the time of day even before 1900,
-    // where -1.25 is 29 December 1899 at 6 o'clock.
+    // The whole part is the day and the fraction the time of day, on both sides of
+    // 30 December 1899: -1.25 is 29 December 1899 at 6 o'clock.
     const double wholeDays = std::trunc(date);
     std::int64_t days = static_cast<std::int64_t>(wholeDays);
     std::int64_t seconds = std::llround(std::fabs(date - wholeDays) * kSecondsPerDay);
@@ -107,14 +134,26 @@ QString dateToText(OleDate date, const QLocale& locale)
         ++days;
     }
 
-    const QDate day = QDate(1899, 12, 30).addDays(days);
-    if (!day.isValid())
-        return rawNumber(date, locale);
+    QDate day = QDate(1899, 12, 30).addDays(days);
+    const QDate lastDay(9999, 12, 31);
+    if (day > lastDay) {
+        // The last half second of the range keeps its day rather than open the year 10000.
+        day = lastDay;
+        seconds = kSecondsPerDay - 1;
+    }
     QString text = locale.toString(day, shortDateFormat(locale));
     if (seconds != 0) {
         const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
         text += QLatin1Char(' ') + locale.toString(time, longTimeFormat(locale));
     }
+    text = withAsciiDigits(text);
+
+    // A locale written from right to left reads its dates that way, the day on the
+    // right, also in a line that runs from left to right. ASCII digits have no direction
+    // of their own: without the isolate the date would read from left to right, or come
+    // apart around the right-to-left marks of the Arabic forms.
+    if (locale.textDirection() == Qt::RightToLeft)
+        text = QChar(kRightToLeftIsolate) + text + QChar(kPopDirectionalIsolate);
     return text;
 }
 

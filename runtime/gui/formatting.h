@@ -12,7 +12,10 @@ namespace runtime {
 QString formatPercent(double value, const QLocale& locale = QLocale());
 
 // A date in the locale's general date form: date and time, or the date alone when the
-// time is midnight. A date that cannot be shown as one comes back as the raw number.
+// time is midnight, rounded to the second. Its digits are ASCII like every other figure;
+// in a right-to-left locale it is one right-to-left isolate, so it reads in its own
+// order wherever it stands. A date outside 1 January 100 to 31 December 9999 (only a
+// damaged file holds one) comes back as the raw number.
 QString dateToText(OleDate date, const QLocale& locale = QLocale());
 
 } // namespace runtime

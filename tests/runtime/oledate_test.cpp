@@ -32,6 +32,32 @@ TEST(OleDate, CalendarDaysCountFromThirtiethDecember1899)
     }
 }
 
+TEST(OleDate, BeforeTheEpochTheTimeOfDayIsTakenAwayFromTheDay)
+{
+    struct Case
+    {
+        int year, month, day;
+        double seconds;
+        double expected;
+    };
+    const Case cases[] = {
+        {1899, 12, 29, 0, -1.0},
+        {1899, 12, 29, 6 * 3600, -1.25},
+        {1899, 12, 29, 18 * 3600, -1.75},
+        {1800, 1, 1, 12 * 3600, -36522.5},
+        {100, 1, 1, 0, -657434.0},
+        {100, 1, 1, 6 * 3600, -657434.25},
+        // A time past midnight belongs to the next day, on either side of the epoch.
+        {1899, 12, 28, 86400 + 6 * 3600, -1.25},
+        {1899, 12, 29, 86400 + 6 * 3600, 0.25},
+        {2024, 2, 29, 86400, 45352.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(runtime::oleDateFromCivil(c.year, c.month, c.day, c.seconds), c.expected)
+            << c.year << "-" << c.month << "-" << c.day << " +" << c.seconds << "s";
+    }
+}
+
 // Runs the check with the process's time zone set to `zone`, then puts it back.
 class InTimeZone
 {
@@ -71,6 +97,37 @@ TEST(OleDate, NowIsTheLocalDateAndTime)
         const double expected = utcDays + c.hoursAheadOfUtc / 24.0;
         // Within five seconds: the two clock reads are not at the same instant.
         EXPECT_NEAR(runtime::now(), expected, 5.0 / 86400.0) << c.zone;
+    }
+}
+
+TEST(OleDate, ClockReadingsBecomeDatesOverTheWholeRange)
+{
+    struct Case
+    {
+        const char* zone;
+        std::time_t seconds;
+        long nanoseconds;
+        double expected;
+    };
+    const Case cases[] = {
+        // The last second of 9999 (a count of nanoseconds since 1970 wraps in 2262).
+        {"UTC0", 253402300799, 0, 2958465.0 + 86399.0 / 86400.0},
+        {"UTC0", 253402300799, 500000000, 2958465.0 + 86399.5 / 86400.0},
+        {"XXX-10", 253402300799 - 10 * 3600, 0, 2958465.0 + 86399.0 / 86400.0},
+        {"UTC0", 0, 0, 25569.0},
+        // 13 December 1901 20:45:52, the first second of a 32-bit clock.
+        {"UTC0", -2147483648, 0, 713.0 + 74752.0 / 86400.0},
+        {"YYY+5:30", -2147483648, 0, 713.0 + (74752.0 - 5.5 * 3600.0) / 86400.0},
+        // Before 30 December 1899 the time of day counts down from the day.
+        {"UTC0", -2209161600 - 86400 + 6 * 3600, 0, -1.25},
+        {"XXX-10", -2209161600 - 10 * 3600, 0, 0.0},
+        {"UTC0", -59011459200, 0, -657434.0},
+        {"UTC0", -59011459200 + 86399, 0, -657434.0 - 86399.0 / 86400.0},
+    };
+    for (const Case& c : cases) {
+        InTimeZone zone(c.zone);
+        EXPECT_DOUBLE_EQ(runtime::dateFromClock(c.seconds, c.nanoseconds), c.expected)
+            << c.zone << " " << c.seconds;
     }
 }
 

@@ -5,8 +5,11 @@
 #include "runtime/gui/form.h"
 #include "runtime/gui/formatting.h"
 #include "runtime/text.h"
+#include "tests/windows/digits.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -19,6 +22,8 @@
 #include <limits>
 
 namespace {
+
+using windows_testing::foreignDigits;
 
 // Percentages in the order of their labels lblval18..lblval28.
 constexpr int kFirstPercent = 18;
@@ -34,7 +39,11 @@ protected:
         store.curPlayer.dateCreated = 45000.25;
         store.curPlayer.credits = 200;
     }
-    ~StatsWindow() override { QLocale::setDefault(m_savedLocale); }
+    ~StatsWindow() override
+    {
+        QLocale::setDefault(m_savedLocale);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 
     void fill() { form.show().fill(store); }
 
@@ -129,6 +138,93 @@ TEST_F(StatsWindow, CommaLocaleWritesItsSeparatorButKeepsTheFixedZero)
     EXPECT_EQ(value(27), "12,5");
     EXPECT_EQ(value(26), ".000");
     EXPECT_EQ(value(0), "15.03.2023 06:00:00");
+}
+
+// Whether a label draws its text in the order of `visual`, read from left to right. The
+// label is drawn as it is and again with `visual` laid out strictly from left to right,
+// in a left-to-right isolate with a left-to-right mark after every character that would
+// otherwise turn the line around; the two drawings must be the same. Kerning is off for
+// both, as it would tell apart pairs that only meet in one of them.
+bool drawnInOrder(QLabel* label, const QString& visual)
+{
+    QString inOrder(QChar(0x2066));
+    for (const QChar c : visual) {
+        inOrder += c;
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL ||
+            c.direction() == QChar::DirAN)
+            inOrder += QChar(0x200E);
+    }
+    inOrder += QChar(0x2069);
+
+    const QString text = label->text();
+    const QFont font = label->font();
+    QFont unkerned = font;
+    unkerned.setKerning(false);
+    label->setFont(unkerned);
+    const QImage shown = label->grab().toImage();
+    label->setText(inOrder);
+    const QImage expected = label->grab().toImage();
+    label->setText(text);
+    label->setFont(font);
+    return shown == expected;
+}
+
+TEST_F(StatsWindow, EveryValueInOneDigitStyleAndItsReadingOrder)
+{
+    // The figures are in ASCII digits in every locale, as the fixed ".000" is; the
+    // locale gives the decimal separator and the date form. Numbers read from left to
+    // right, the decimal separator after the digits; a right-to-left locale's date
+    // reads from right to left, its day on the right.
+    struct Case
+    {
+        QLocale locale;
+        Qt::LayoutDirection desktop;
+        QString created, lastRoyalFlush; // as seen, from left to right
+        QString overall, flushes;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Arabic, QLocale::Egypt), Qt::LeftToRight,
+         QStringLiteral("\u0635 6:00:00 2023/3/15"), QStringLiteral("\u0645 12:00:00 2023/3/16"),
+         QStringLiteral("50\u066B"), QStringLiteral("12\u066B5")},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), Qt::RightToLeft,
+         QStringLiteral("\u0635 6:00:00 2023/3/15"), QStringLiteral("\u0645 12:00:00 2023/3/16"),
+         QStringLiteral("50\u066B"), QStringLiteral("12\u066B5")},
+        {QLocale(QLocale::Persian, QLocale::Iran), Qt::LeftToRight,
+         QStringLiteral("6:00:00 2023/3/15"), QStringLiteral("12:00:00 2023/3/16"),
+         QStringLiteral("50\u066B"), QStringLiteral("12\u066B5")},
+        {QLocale(QLocale::German, QLocale::Germany), Qt::LeftToRight,
+         QStringLiteral("15.03.2023 06:00:00"), QStringLiteral("16.03.2023 12:00:00"),
+         QStringLiteral("50,"), QStringLiteral("12,5")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), Qt::LeftToRight,
+         QStringLiteral("3/15/2023 6:00:00 AM"), QStringLiteral("3/16/2023 12:00:00 PM"),
+         QStringLiteral("50."), QStringLiteral("12.5")},
+    };
+    players::PlayerRec& r = store.curPlayer;
+    r.credits = -35;
+    r.handsPlayed = 8;
+    r.handsWon = 4;
+    r.flushes = 1;
+    r.straights = 2;
+    r.lastRoyalFlush = 45001.5;
+    for (const Case& c : cases) {
+        const std::string name =
+            c.locale.name().toStdString() + (c.desktop == Qt::RightToLeft ? " right to left" : "");
+        QLocale::setDefault(c.locale);
+        QApplication::setLayoutDirection(c.desktop);
+        fill();
+        EXPECT_EQ(value(18), c.overall) << name;
+        EXPECT_EQ(value(26), c.flushes) << name;
+        EXPECT_EQ(value(19), ".000") << name;
+        for (int i = 0; i <= 28; ++i) {
+            auto* label = form.get()->findChild<QLabel*>(QStringLiteral("lblval%1").arg(i));
+            if (i == 2)
+                continue; // no row
+            EXPECT_EQ(foreignDigits(label->text()), QString()) << name << " lblval" << i;
+            const QString visual = i == 0 ? c.created : i == 15 ? c.lastRoyalFlush : label->text();
+            EXPECT_TRUE(drawnInOrder(label, visual))
+                << name << " lblval" << i << " shows " << label->text().toStdString();
+        }
+    }
 }
 
 TEST_F(StatsWindow, NameIsTrimmedAndNegativeBalanceKeepsItsSign)
