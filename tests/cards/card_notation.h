@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,3 +22,13 @@ cards::Hand sortedHand(std::string_view text);
 std::string toNotation(const cards::Hand& hand);
 
 } // namespace cards_testing
+
+namespace cards {
+
+// Lets a failed comparison show the card itself; a mark outside any deck shows too.
+inline void PrintTo(const Card& card, std::ostream* out)
+{
+    *out << "{suit " << card.suit << ", value " << card.value << "}";
+}
+
+} // namespace cards

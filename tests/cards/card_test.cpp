@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace {
 
 using cards::Card;
 using cards::CardNumber;
+using cards::Spades;
 using cards_testing::parseHand;
 using cards_testing::toNotation;
 
@@ -209,20 +211,51 @@ TEST(NumbersToCards, MapsNumbersToSuitAndValue)
 
 TEST(NumbersToCards, TouchesOnlyElementsOneToN)
 {
-    const std::vector<CardNumber> numbers{5, 6, 7, 8};
+    // The spans are cut from the middle of larger arrays, so a step outside them lands on
+    // memory that is ours to check: the cards around a span carry a mark that a write
+    // would overwrite, and the numbers around one are real card numbers, so a read there
+    // would deal a card that does not belong.
+    constexpr std::size_t kGuard = 3;
+    constexpr CardNumber kNumberOutside = 52;
+    const Card mark{-7, -7};
     const Card blank{0, 0};
     struct Case
     {
         std::int16_t n;
+        std::size_t numbersSize;
+        std::size_t cardsSize;
         int written;
     };
-    // Counts past the end of the arrays stop at their last element.
-    for (const Case c : {Case{0, 0}, Case{-1, 0}, Case{2, 2}, Case{40, 3}}) {
-        std::vector<Card> dealt(4, blank);
+    // Counts past the end of either span stop at the last element of the shorter one.
+    const Case cases[] = {
+        {0, 4, 4, 0},  {-1, 4, 4, 0}, {2, 4, 4, 2}, {40, 4, 4, 3},
+        {40, 3, 6, 2}, {40, 6, 3, 2}, {5, 0, 4, 0}, {5, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n << ", " << c.numbersSize << " numbers, "
+                                        << c.cardsSize << " cards");
+        std::array<CardNumber, 16> numberStore;
+        numberStore.fill(kNumberOutside);
+        const auto numbers = std::span(numberStore).subspan(kGuard, c.numbersSize);
+        // Spades from the 5 up, element 0 included: it is not one of the cards to deal.
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            numbers[i] = static_cast<CardNumber>(5 + i);
+        }
+        std::array<Card, 16> cardStore;
+        cardStore.fill(mark);
+        const auto dealt = std::span(cardStore).subspan(kGuard, c.cardsSize);
+        std::ranges::fill(dealt, blank);
+
         cards::numbersToCards(c.n, numbers, dealt);
-        for (int i = 0; i < 4; ++i) {
-            const Card expected = i >= 1 && i <= c.written ? Card{0, numbers[i]} : blank;
-            EXPECT_EQ(dealt[i], expected) << "n " << c.n << ", element " << i;
+
+        for (std::size_t k = 0; k < cardStore.size(); ++k) {
+            const auto i = static_cast<int>(k) - static_cast<int>(kGuard);
+            Card expected = mark;
+            if (i >= 0 && i < static_cast<int>(c.cardsSize)) {
+                expected = i >= 1 && i <= c.written ? Card{Spades, static_cast<std::int16_t>(5 + i)}
+                                                    : blank;
+            }
+            EXPECT_EQ(cardStore[k], expected) << "element " << i << " of the cards";
         }
     }
 }
