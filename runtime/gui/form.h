@@ -1,10 +1,14 @@
 #pragma once
 
+#include "runtime/gui/plain_text.h"
+
 #include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <utility>
@@ -20,8 +24,10 @@ namespace detail {
 class CloseWatch final : public QObject
 {
 public:
-    CloseWatch(QWidget* window, std::function<void(bool)> closing, std::function<void()> accepted)
-        : QObject(window), m_closing(std::move(closing)), m_accepted(std::move(accepted))
+    CloseWatch(QWidget* window, std::function<void(bool)> closing, std::function<void()> accepted,
+               std::function<void()> hiding)
+        : QObject(window), m_closing(std::move(closing)), m_accepted(std::move(accepted)),
+          m_hiding(std::move(hiding))
     {
         window->installEventFilter(this);
     }
@@ -29,7 +35,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Close || watched != parent())
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::Hide) {
+            m_hiding();
+            return false;
+        }
+        if (event->type() != QEvent::Close)
             return false;
         // Copies: a window that deletes itself while closing takes this watch with it.
         const QPointer<QObject> alive = watched;
@@ -46,6 +58,7 @@ protected:
 private:
     std::function<void(bool)> m_closing;
     std::function<void()> m_accepted;
+    std::function<void()> m_hiding;
 };
 
 } // namespace detail
@@ -54,7 +67,7 @@ private:
 // show() also makes it visible and active, unload() closes it (its close handling
 // runs) and destroys it before returning. The close box unloads it too: from the
 // moment its close is accepted it no longer counts as loaded, and the next load()
-// makes a new one.
+// makes a new one. Every label of the window shows plain text.
 template <class W> class Form
 {
 public:
@@ -82,17 +95,34 @@ public:
         if (!m_window) {
             W* window = m_factory();
             window->setAttribute(Qt::WA_DeleteOnClose);
+            showLabelsAsPlainText(window);
             new detail::CloseWatch(
                 window, [this](bool underWay) { m_closeUnderWay = underWay; },
-                [this, window] { closed(window); });
+                [this, window] { closed(window); },
+                // Qt hides a window from ~QWidget too, when it is no longer a W.
+                [this, widget = static_cast<QWidget*>(window)] {
+                    if (W* alive = qobject_cast<W*>(widget))
+                        hidden(alive);
+                });
             m_window = window;
+            m_placeKept = false;
         }
         return *m_window;
     }
 
+    // The window comes back in front and active however it was left: a window that was
+    // only hidden reappears at its last place, and a minimised one comes back normal,
+    // which it would not do by being shown again. Under X11 a window manager places a
+    // window that was hidden anew unless the window asks for its place; the place asked
+    // for is that of the window's inside, which the window system knows without the
+    // frame that the window manager adds.
     W& show()
     {
         W& w = load();
+        if (m_placeKept && !w.isVisible() && w.windowHandle())
+            w.windowHandle()->setPosition(m_place);
+        if (w.isMinimized())
+            w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
         w.show();
         w.raise();
         w.activateWindow();
@@ -110,6 +140,14 @@ public:
     }
 
 private:
+    void hidden(W* window)
+    {
+        if (window != m_window)
+            return;
+        m_place = window->geometry().topLeft();
+        m_placeKept = true;
+    }
+
     void closed(W* window)
     {
         if (window != m_window)
@@ -123,6 +161,8 @@ private:
     QPointer<W> m_window;
     QList<QPointer<W>> m_closed; // accepted their close; Qt deletes them shortly
     bool m_closeUnderWay = false;
+    QPoint m_place; // of the window's inside, when the window was last hidden
+    bool m_placeKept = false;
 };
 
 } // namespace runtime

@@ -147,29 +147,32 @@ TEST_F(Layout, AccessKeysOpenTheMenu)
     QTRY_COMPARE(desktop.inputBoxes, 2);
 }
 
-TEST_F(Layout, SizeIsHeldUnlessMinimizedOrMaximized)
+// What a drag of the frame does is seen only with a window manager (the acceptance
+// tests); here: the size the window manager is told, and sizes asked for by the code.
+TEST_F(Layout, SizeIsHeldWhoeverAsks)
 {
     start("Alice");
     const QSize held = window->size();
     EXPECT_EQ(window->centralWidget()->size(), table::FrmMain::kClientSize);
+    EXPECT_EQ(window->minimumSize(), held);
+    EXPECT_EQ(window->maximumSize(), held);
 
     for (const QSize other : {QSize(800, 590), QSize(300, 200), QSize(646, 300)}) {
         window->resize(other);
         QTRY_COMPARE(window->size(), held);
     }
-    window->resize(held); // no change, nothing to do
-    EXPECT_EQ(window->size(), held);
 
     window->showMinimized();
     window->resize(400, 300);
-    EXPECT_EQ(window->size(), QSize(400, 300));
     window->showNormal();
     QTRY_COMPARE(window->size(), held);
 
+    // The window offers no maximize button; should the state arise all the same, the
+    // window keeps its size.
     window->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(window->isMaximized());
     QTest::qWait(20);
-    EXPECT_NE(window->size(), held);
+    EXPECT_EQ(window->size(), held);
 }
 
 } // namespace

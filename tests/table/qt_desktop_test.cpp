@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +120,91 @@ TEST_F(RealDialogs, RefusalIsAWarningWithOneButton)
     EXPECT_TRUE(text.startsWith("New Player Create Failure!")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("The Player Named \"bob\" Already Exists.")) << text.toStdString();
     EXPECT_EQ(label("lblpname")->text(), "Default Player");
+}
+
+// The real dialogs show what they are given as it stands: a name that is markup is not
+// read as markup by the box that reports it.
+TEST_F(RealDialogs, DialogsShowTheirTextsAsPlainText)
+{
+    const QString name = QStringLiteral("<b>Bob</b> & <img src=/dev/null>");
+    writeAccounts({makeRecord(name.toStdString(), 10)});
+    Qt::TextFormat promptFormat = Qt::RichText;
+    int promptWidth = 0;
+    int dialogWidth = 0;
+    startWithRealDesktop([&](QInputDialog* dialog) {
+        promptFormat = dialog->findChild<QLabel*>()->textFormat();
+        dialogWidth = dialog->width();
+        promptWidth = QFontMetrics(dialog->font()).horizontalAdvance(dialog->windowTitle());
+        dialog->accept();
+    });
+    EXPECT_EQ(promptFormat, Qt::PlainText);
+    // Wide enough for a window manager to show its whole title beside its buttons.
+    EXPECT_GT(dialogWidth, promptWidth + 120);
+
+    QStringList shown;
+    whenShown<QInputDialog>([&](QInputDialog* dialog) {
+        dialog->setTextValue(name);
+        dialog->accept();
+    });
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->textFormat() != Qt::PlainText && !label->text().isEmpty())
+                ADD_FAILURE() << "a label of the box may read markup: "
+                              << label->text().toStdString();
+            shown << label->text();
+        }
+        box->accept();
+    });
+    child<QAction>("mnuNewPl")->trigger();
+    EXPECT_TRUE(shown.join('|').contains("\"" + name + "\" Already Exists."))
+        << shown.join('|').toStdString();
+}
+
+// The save dialog asks before another file is replaced, but not about its preset: the
+// backup refuses that one, and a question first would offer to replace it.
+TEST_F(RealDialogs, SaveDialogAsksAboutReplacingOtherFilesOnly)
+{
+    const QString preset = QString::fromStdString(accountsFile().string());
+    const QString other = QString::fromStdString((accountsFolder() / "other.dat").string());
+    for (const QString& existing : {preset, other})
+        QFile(existing).open(QIODevice::WriteOnly);
+
+    runtime::QtDesktop desktop;
+    const auto choose = [](const QString& name) {
+        return [name](QFileDialog* dialog) {
+            dialog->selectFile(name);
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+    };
+    int questions = 0;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+        return [&questions, button](QMessageBox* box) {
+            ++questions;
+            EXPECT_TRUE(box->text().startsWith("other.dat already exists."))
+                << box->text().toStdString();
+            box->button(button)->click();
+        };
+    };
+
+    whenShown<QFileDialog>(choose(preset));
+    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), preset);
+    EXPECT_EQ(questions, 0);
+
+    // No brings the dialog back; Cancel there gives the preset back, as a first Cancel does.
+    whenShown<QFileDialog>(choose(other));
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        answer(QMessageBox::No)(box);
+        whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    });
+    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), preset);
+    EXPECT_EQ(questions, 1);
+
+    whenShown<QFileDialog>(choose(other));
+    whenShown<QMessageBox>(answer(QMessageBox::Yes));
+    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), other);
+    EXPECT_EQ(questions, 2);
 }
 
 } // namespace
