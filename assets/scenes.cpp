@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace assets::painters {
@@ -109,44 +110,74 @@ void drawCardBack(QPainter& painter, bool small)
                     QColor(90, 0, 10), 0.7);
 }
 
+// Below this many device pixels of height the maker's name on the card back is a smear,
+// so the icon carries the initial instead.
+constexpr qreal kNameReadableFrom = 64;
+
+// Draws the card back into `rect`, as high as the rect and centred across it, choosing the
+// variant by the device pixels the rect covers.
+void drawIcon(QPainter& painter, const QRectF& rect, qreal devicePixelHeight)
+{
+    painter.save();
+    paint::prepare(painter);
+    const qreal scale = rect.height() / kCardBackSize.height();
+    painter.translate(rect.left() + (rect.width() - kCardBackSize.width() * scale) / 2, rect.top());
+    painter.scale(scale, scale);
+    drawCardBack(painter, devicePixelHeight < kNameReadableFrom);
+    painter.restore();
+}
+
+// Whether QIcon::pixmap(size, ratio) hands QIconEngine::scaledPixmap() the size already
+// multiplied by the ratio (Qt 6.4 does) or the logical size (Qt 6.8 does, and says so in
+// the function's documentation). Qt is asked once, so the icon comes out right with
+// whichever library the game runs on, including those between the two.
+bool scaledPixmapGetsDevicePixels()
+{
+    class Probe final : public QIconEngine
+    {
+    public:
+        explicit Probe(QSize& asked) : m_asked(asked) {}
+        void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+        QIconEngine* clone() const override { return new Probe(m_asked); }
+        QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override
+        {
+            m_asked = size;
+            return {};
+        }
+
+    private:
+        QSize& m_asked;
+    };
+    static const bool devicePixels = [] {
+        QSize asked;
+        QIcon(new Probe(asked)).pixmap(QSize(8, 8), 2.0);
+        return asked == QSize(16, 16);
+    }();
+    return devicePixels;
+}
+
 // The window icon, painted at whatever size and density the desktop asks for, so it is
-// sharp everywhere and costs nothing until it is first shown.
+// sharp everywhere and costs nothing until it is first shown. Every pixmap is drawn at
+// its own number of device pixels: a pixmap made at a ratio and then scaled would show
+// the wrong variant.
 class CardBackIconEngine final : public QIconEngine
 {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        painter->save();
-        paint::prepare(*painter);
-        const qreal scale = rect.height() / qreal(kCardBackSize.height());
-        painter->translate(rect.left() + (rect.width() - kCardBackSize.width() * scale) / 2,
-                           rect.top());
-        painter->scale(scale, scale);
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        drawCardBack(*painter, rect.height() * ratio < 64);
-        painter->restore();
+        drawIcon(*painter, rect, rect.height() * ratio);
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    // Qt asks for a plain pixmap only at ratio 1, where logical and device pixels agree.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return scaledPixmap(size, mode, state, 1.0);
+        return made(size, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        const QString key =
-            QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(scale);
-        if (const auto found = m_made.constFind(key); found != m_made.constEnd())
-            return *found;
-        const int side = std::min(size.width(), size.height());
-        QImage image = paint::canvas(QSize(side, side), scale);
-        QPainter painter(&image);
-        paint(&painter, QRect(0, 0, side, side), mode, state);
-        painter.end();
-        const QPixmap made = paint::toPixmap(std::move(image));
-        m_made.insert(key, made);
-        return made;
+        return made(scaledPixmapGetsDevicePixels() ? size : size * scale, scale);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
@@ -164,7 +195,26 @@ public:
     QIconEngine* clone() const override { return new CardBackIconEngine(*this); }
 
 private:
-    QHash<QString, QPixmap> m_made;
+    // A square pixmap `deviceSize` pixels across, marked with the ratio it is shown at.
+    QPixmap made(QSize deviceSize, qreal ratio)
+    {
+        if (deviceSize.isEmpty())
+            return {};
+        const int side = std::min(deviceSize.width(), deviceSize.height());
+        const std::pair<int, qreal> key{side, ratio};
+        if (const auto found = m_made.constFind(key); found != m_made.constEnd())
+            return *found;
+        QImage image = paint::canvas(QSize(side, side), 1.0);
+        QPainter painter(&image);
+        drawIcon(painter, QRectF(0, 0, side, side), side);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        const QPixmap pixmap = paint::toPixmap(std::move(image));
+        m_made.insert(key, pixmap);
+        return pixmap;
+    }
+
+    QHash<std::pair<int, qreal>, QPixmap> m_made;
 };
 
 // People seen across the table: heads and shoulders in shadow, each with a warm rim of

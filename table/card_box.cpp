@@ -1,5 +1,7 @@
 #include "table/card_box.h"
 
+#include "table/picture_button.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -50,6 +52,9 @@ void CardBox::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawImage(QPoint(1, 1), m_image);
+    // Over the card's white margin, clear of its corner index.
+    if (hasFocus())
+        drawFocusMark(painter, rect().adjusted(1, 1, -1, -1));
 }
 
 // Qt delivers the first resize event only when the box is first shown; an image made

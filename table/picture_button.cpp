@@ -15,6 +15,24 @@ constexpr int kBevel = 2;
 
 } // namespace
 
+void drawFocusMark(QPainter& painter, const QRect& frame)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const QRect outer = frame.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(outer);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(outer.adjusted(1, 1, -1, -1));
+    // Dashes, the common sign of focus; on a light face they read where the white does not.
+    QPen dashes(Qt::black, 1, Qt::CustomDashLine);
+    dashes.setDashPattern({2, 2});
+    painter.setPen(dashes);
+    painter.drawRect(outer.adjusted(2, 2, -2, -2));
+    painter.restore();
+}
+
 PictureButton::PictureButton(QWidget* parent)
     : QAbstractButton(parent), m_faceColor(palette().color(QPalette::Button))
 {
@@ -75,13 +93,8 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.restore();
     }
 
-    if (hasFocus()) {
-        QPen pen(palette().color(QPalette::WindowText));
-        pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(inside.adjusted(1, 1, -2, -2));
-    }
+    if (hasFocus())
+        drawFocusMark(painter, inside);
 }
 
 } // namespace table

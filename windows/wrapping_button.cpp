@@ -1,6 +1,7 @@
 #include "windows/wrapping_button.h"
 
 #include <QFontMetrics>
+#include <QPen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -10,6 +11,9 @@ namespace windows {
 namespace {
 
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+// The focus frame: a line this wide, this far inside the button's edge.
+constexpr int kFocusLine = 2;
+constexpr int kFocusInset = 1;
 
 } // namespace
 
@@ -40,6 +44,15 @@ void WrappingButton::paintEvent(QPaintEvent*)
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.drawItemText(area, kCaptionFlags, palette(), isEnabled(), caption,
                          QPalette::ButtonText);
+
+    if (hasFocus()) {
+        QPen dashes(Qt::black, kFocusLine, Qt::CustomDashLine);
+        dashes.setDashPattern({2, 1});
+        painter.setPen(dashes);
+        painter.setBrush(Qt::NoBrush);
+        const int inset = kFocusInset + kFocusLine / 2;
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
 }
 
 } // namespace windows

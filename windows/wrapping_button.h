@@ -5,7 +5,9 @@
 namespace windows {
 
 // A push button whose caption wraps onto more lines when it is wider than the button,
-// for captions such as "Check For New Version" on small buttons.
+// for captions such as "Check For New Version" on small buttons. With the keyboard focus
+// it shows a dashed black frame inside its face, as the information windows' styled
+// buttons do: the platform's own mark is a faint tint on the light face.
 class WrappingButton : public QPushButton
 {
     Q_OBJECT

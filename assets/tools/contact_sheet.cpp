@@ -9,6 +9,10 @@
 
 #include "assets/card_deck.h"
 #include "assets/pictures.h"
+#include "cards/card.h"
+#include "cards/hand_tests.h"
+#include "players/credits.h"
+#include "players/player_store.h"
 
 #include <QColor>
 #include <QCommandLineParser>
@@ -23,6 +27,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -114,9 +120,33 @@ private:
     int m_rowHeight = 0;
 };
 
+// A dealt full house with two of its cards held, settled by the card engine and the pay
+// table as the game settles it, so the view cannot show figures the game never would.
+struct WonHand
+{
+    cards::Hand hand{{{3, 9}, {0, 9}, {2, 2}, {1, 5}, {3, 5}}};
+    std::array<bool, 5> held{true, true, false, false, false};
+    int handClass = cards::hcNone;
+    std::int32_t credits = players::kStartCredits;
+};
+
+WonHand settledHand()
+{
+    WonHand won;
+    cards::Hand sorted = won.hand;
+    cards::sortHand(sorted);
+    won.handClass = cards::classifyHand(sorted);
+    players::PlayerStore store{std::filesystem::path()};
+    store.initTables();
+    won.credits = players::addCredits(players::addCredits(players::kStartCredits, -players::kStake),
+                                      store.payTable.at(static_cast<std::size_t>(won.handClass)));
+    return won;
+}
+
 // The game window's client area at its twip positions (15 twips to a pixel), as it looks
 // before the first deal or in the middle of a won hand.
-void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pictures, bool won)
+void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pictures,
+               const WonHand* won)
 {
     painter.save();
     painter.setClipRect(where);
@@ -131,10 +161,15 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
     for (std::size_t i = 0; i < 5; ++i)
         painter.drawPixmap(twips(backLefts[i], 4800, 1200, 1600), pictures.cardBack,
                            QRectF(QPointF(0, 0), pictures.cardBack.size()));
-    painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0), pictures.ilCaption.picture(won ? 6 : 1));
-    painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0), pictures.ilChartLeft.picture(1));
+    // The status line names the class; the chart that lists it marks its row, top first.
+    const int handClass = won ? won->handClass : cards::hcNone;
+    const int leftMarked = handClass >= 1 && handClass <= 5 ? 7 - handClass : 1;
+    const int rightMarked = handClass >= 6 && handClass <= 10 ? 12 - handClass : 1;
+    painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0),
+                       pictures.ilCaption.picture(won ? 13 - handClass : 1));
+    painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0), pictures.ilChartLeft.picture(leftMarked));
     painter.drawPixmap(QPointF(5880 / 15.0, 2640 / 15.0),
-                       pictures.ilChartRight.picture(won ? 5 : 1));
+                       pictures.ilChartRight.picture(rightMarked));
     // The Deal button shows the middle of its face; the button cuts the edges off.
     const QRectF deal = twips(4250, 3000, 1035, 1005);
     const QPixmap& face = pictures.ilOther.picture(2);
@@ -144,23 +179,21 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
     painter.drawPixmap(deal.center() - QPointF(faceSize.width() / 2, faceSize.height() / 2), face);
     painter.restore();
 
-    // A dealt full house, two of its cards held.
-    const std::array<std::pair<int, int>, 5> hand{{{3, 9}, {0, 9}, {2, 2}, {1, 5}, {3, 5}}};
-    const std::array<bool, 5> held{true, true, false, false, false};
     for (std::size_t i = 0; i < 5; ++i) {
         const QRectF box = twips(lefts[i], 4800, 1200, 1650);
         if (won) {
             painter.fillRect(box, Qt::white);
-            painter.drawPixmap(box.topLeft() + QPointF(1, 1),
-                               pictures.ilSuit.at(static_cast<std::size_t>(hand[i].first))
-                                   .picture(hand[i].second));
+            const cards::Card card = won->hand.at(i);
+            painter.drawPixmap(
+                box.topLeft() + QPointF(1, 1),
+                pictures.ilSuit.at(static_cast<std::size_t>(card.suit)).picture(card.value));
             painter.setPen(QColor(0, 0, 0));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(box.adjusted(0, 0, -1, -1));
         }
         const QRectF hold = twips(lefts[i], 6600, 1095, 360);
         painter.fillRect(hold, QColor(128, 128, 0));
-        const QPixmap& lamp = pictures.ilOther.picture(won && held[i] ? 7 : 5);
+        const QPixmap& lamp = pictures.ilOther.picture(won && won->held.at(i) ? 7 : 5);
         const QSizeF lampSize = lamp.deviceIndependentSize();
         painter.drawPixmap(hold.center() - QPointF(lampSize.width() / 2, lampSize.height() / 2),
                            lamp);
@@ -175,7 +208,7 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
     name.setPixelSize(19);
     painter.setFont(name);
     painter.drawText(twips(8520, 7200, 1050, 375), Qt::AlignRight | Qt::AlignTop,
-                     won ? QStringLiteral("210") : QStringLiteral("200"));
+                     QString::number(won ? won->credits : players::kStartCredits));
     painter.restore();
 }
 
@@ -260,11 +293,12 @@ int main(int argc, char** argv)
     sheet.place(pictures.farewell, QStringLiteral("farewell"));
     sheet.place(pictures.background, QStringLiteral("background"));
     sheet.newRow();
-    for (bool won : {false, true})
+    const WonHand won = settledHand();
+    for (const WonHand* shown : {static_cast<const WonHand*>(nullptr), &won})
         sheet.placeDrawn(QSize(646, 512),
-                         won ? QStringLiteral("window: a won hand")
-                             : QStringLiteral("window: before the first deal"),
-                         [&](const QRect& where) { drawTable(painter, where, pictures, won); });
+                         shown ? QStringLiteral("window: a won hand")
+                               : QStringLiteral("window: before the first deal"),
+                         [&](const QRect& where) { drawTable(painter, where, pictures, shown); });
     painter.end();
 
     const QImage cropped =

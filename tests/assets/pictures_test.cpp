@@ -1,11 +1,14 @@
+#include "assets/painters.h"
 #include "assets/pictures.h"
 #include "tests/assets/image_checks.h"
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +178,81 @@ TEST(OtherPictures, HoldFacesAreUnlitTwiceThenLitAndDealDiffersFromDraw)
         EXPECT_EQ(countWhere(image, [](QRgb p) { return qAlpha(p) < 255; }), 0) << n;
     }
     EXPECT_EQ(countWhere(imageOf(other.picture(4)), [](QRgb p) { return p != qRgb(0, 0, 0); }), 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// The window icon, as a desktop asks for it: at its icon sizes and at the screen's ratio.
+
+struct IconRequest
+{
+    int side;    // logical pixels
+    qreal ratio; // device pixel ratio
+    int pixels;  // device pixels across that gives
+
+    std::string name() const
+    {
+        std::ostringstream out;
+        out << side << " at ratio " << ratio;
+        return out.str();
+    }
+};
+
+const std::vector<IconRequest>& iconRequests()
+{
+    static const std::vector<IconRequest> requests{
+        {16, 1.0, 16}, {24, 1.0, 24}, {32, 1.0, 32}, {48, 1.0, 48}, {16, 2.0, 32},  {24, 2.0, 48},
+        {32, 2.0, 64}, {48, 2.0, 96}, {16, 1.5, 24}, {32, 1.5, 48}, {24, 1.25, 30},
+    };
+    return requests;
+}
+
+QImage atRatioOne(const QPixmap& pixmap)
+{
+    QImage image = imageOf(pixmap);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+// Every pixmap has the logical size asked for and the device pixels of its ratio, and
+// shows what the icon shows when drawn with that many pixels at ratio 1: a pixmap drawn
+// for other pixels and scaled would show the other variant, smeared.
+TEST(WindowIcon, PixmapAtAnyRatioIsTheIconDrawnForItsDevicePixels)
+{
+    const QIcon icon = assets::painters::windowIcon();
+    for (const IconRequest& request : iconRequests()) {
+        SCOPED_TRACE(request.name());
+        const QPixmap pixmap = icon.pixmap(QSize(request.side, request.side), request.ratio);
+        EXPECT_EQ(pixmap.width(), request.pixels);
+        EXPECT_EQ(pixmap.height(), request.pixels);
+        EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), request.ratio);
+        EXPECT_DOUBLE_EQ(pixmap.deviceIndependentSize().width(), request.side);
+        EXPECT_TRUE(atRatioOne(pixmap) ==
+                    atRatioOne(icon.pixmap(QSize(request.pixels, request.pixels), 1.0)))
+            << "shows another picture than the icon drawn with its pixels";
+    }
+}
+
+// The maker's name on the card back is a smear below 64 device pixels: there the icon
+// carries the initial, a large cream letter, where the name is a thin line of small ones.
+TEST(WindowIcon, CarriesTheInitialWhereTheNameWouldSmearAndTheNameAbove)
+{
+    const QIcon icon = assets::painters::windowIcon();
+    auto creamShare = [](const QImage& image) {
+        const int opaque = countWhere(image, [](QRgb p) { return qAlpha(p) > 200; });
+        const int cream = countWhere(image, [](QRgb p) {
+            return qAlpha(p) > 200 && qRed(p) > 225 && qGreen(p) > 205 && qBlue(p) > 170;
+        });
+        return opaque ? double(cream) / opaque : 0.0;
+    };
+    for (const IconRequest& request : iconRequests()) {
+        SCOPED_TRACE(request.name());
+        const double share =
+            creamShare(imageOf(icon.pixmap(QSize(request.side, request.side), request.ratio)));
+        if (request.pixels < 64)
+            EXPECT_GT(share, 0.08) << "no initial";
+        else
+            EXPECT_LT(share, 0.05) << "no name";
+    }
 }
 
 } // namespace

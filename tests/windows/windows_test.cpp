@@ -5,12 +5,18 @@
 #include "windows/frm_stats.h"
 #include "windows/web_link.h"
 
+#include "players/player_store.h"
 #include "runtime/gui/form.h"
+#include "runtime/text.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/top_level.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -21,6 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -121,16 +131,23 @@ QRect textArea(QWidget* w)
         room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
 }
 
-TEST(InformationWindows, NoCaptionIsCutOff)
+// One of each information window, built from its design.
+struct AllWindows
 {
     ScriptedDesktop desktop;
-    windows::FrmStats stats({});
+    windows::FrmStats stats{{}};
     windows::FrmHelp help;
     windows::FrmRankings rankings;
-    windows::FrmAbout about(desktop);
-    windows::FrmExit farewell(desktop);
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{&stats, &help, &rankings, &about, &farewell}) {
+    windows::FrmAbout about{desktop};
+    windows::FrmExit farewell{desktop};
+
+    std::array<QWidget*, 5> list() { return {&stats, &help, &rankings, &about, &farewell}; }
+};
+
+TEST(InformationWindows, NoCaptionIsCutOff)
+{
+    AllWindows all;
+    for (QWidget* window : all.list()) {
         QList<QWidget*> texts;
         for (QLabel* l : window->findChildren<QLabel*>())
             if (!l->text().isEmpty())
@@ -337,6 +354,146 @@ TEST(FarewellWindow, EnterVisitsTheHomePageAndExitCloses)
     QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     flushDeletes();
     EXPECT_FALSE(form.isLoaded());
+}
+
+// ---------------------------------------------------------------------------------------
+// Figures: the statistics and the About window's version are numbers to read, so they are
+// set in lining figures, which stand on the line at capital height: in the old-style
+// figures of the captions' serif a "1" looks like a small capital I and a "0" like an o.
+
+QList<QLabel*> figureLabels(QWidget& stats, QWidget& about)
+{
+    QList<QLabel*> labels;
+    for (int i = 0; i <= 28; ++i)
+        if (i != 2) // no row
+            labels << stats.findChild<QLabel*>(QStringLiteral("lblval%1").arg(i));
+    labels << about.findChild<QLabel*>(QStringLiteral("lblversion"));
+    return labels;
+}
+
+TEST(InformationWindows, FiguresAreLiningNumeralsInTheirOwnSerif)
+{
+    ScriptedDesktop desktop;
+    windows::FrmStats stats({});
+    windows::FrmAbout about(desktop);
+    for (QLabel* label : figureLabels(stats, about)) {
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(
+            QFontInfo(label->font()).family().startsWith(QLatin1String("Liberation Serif")));
+        const QFontMetricsF metrics(label->font());
+        const qreal midway = (metrics.xHeight() + metrics.capHeight()) / 2;
+        for (const QChar digit : QStringLiteral("0123456789")) {
+            const QRectF ink = metrics.tightBoundingRect(QString(digit));
+            EXPECT_GE(-ink.top(), midway) << "digit " << digit.toLatin1() << " is short";
+            EXPECT_LE(ink.bottom(), (metrics.capHeight() - metrics.xHeight()) / 2)
+                << "digit " << digit.toLatin1() << " descends";
+        }
+    }
+    // The captions keep the serif the window was designed in.
+    EXPECT_EQ(stats.findChild<QLabel*>("lblSts1")->font().family(), "EB Garamond");
+    EXPECT_EQ(about.findChild<QLabel*>("lblTitle")->font().family(), "EB Garamond");
+}
+
+// Where the text of a one-line label stands, in the window's coordinates.
+qreal baseline(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const QFontMetricsF metrics(label->font());
+    return label->mapTo(label->window(), room.topLeft()).y() +
+           (room.height() - metrics.height()) / 2 + metrics.ascent();
+}
+
+// The figures have another serif than their captions, with other heights above and below
+// the line; they still stand on the line of their row's caption and, at their widest,
+// keep clear of it and of the other column.
+TEST(InformationWindows, StatisticsFiguresStandOnTheirCaptionsLineAndKeepClearOfIt)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    players::PlayerStore store(std::filesystem::temp_directory_path());
+    players::PlayerRec& r = store.curPlayer;
+    r.playerName = runtime::fixed30("Ann");
+    r.dateCreated = 45288.9999; // a date and time of the widest form
+    r.lastRoyalFlush = r.lastDeucesRoyal = r.lastFourDeuces = r.dateCreated;
+    r.credits = -32768;
+    r.handsPlayed = 3;
+    r.handsWon = 2;
+    for (const auto counter : players::kClassCounters)
+        r.*counter = 1; // 33.333 in every row
+    windows::FrmStats stats({});
+    stats.fill(store);
+    QLocale::setDefault(saved);
+
+    QList<QLabel*> captions;
+    for (QLabel* label : stats.findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("lblSts")) ||
+            label->objectName() == "lblWinPct")
+            captions << label;
+    for (int i = 0; i <= 28; ++i) {
+        if (i == 2)
+            continue;
+        const QLabel* value = stats.findChild<QLabel*>(QStringLiteral("lblval%1").arg(i));
+        SCOPED_TRACE(value->objectName().toStdString() + " " + value->text().toStdString());
+        const QLabel* caption = nullptr;
+        for (const QLabel* c : captions)
+            if (!caption || std::abs(baseline(c) - baseline(value)) <
+                                std::abs(baseline(caption) - baseline(value)))
+                caption = c;
+        EXPECT_NEAR(baseline(value), baseline(caption), 1.0)
+            << "not on the line of " << caption->objectName().toStdString();
+        EXPECT_GT(value->x(), caption->geometry().right())
+            << "runs into " << caption->objectName().toStdString();
+        if (i >= 19) { // the class percentages, right of the class counts
+            const QLabel* count = stats.findChild<QLabel*>(QStringLiteral("lblval%1").arg(i - 14));
+            EXPECT_GT(value->x(), count->geometry().right());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Keyboard focus: every control of the information windows that takes it shows it
+// plainly, with pixels much lighter or darker than without it, at least a line half-way
+// round the control.
+
+int plainlyChangedByFocus(QWidget* control, QWidget* other)
+{
+    if (other)
+        other->setFocus(Qt::TabFocusReason);
+    else
+        control->clearFocus();
+    EXPECT_FALSE(control->hasFocus());
+    const QImage without = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    control->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(control->hasFocus());
+    const QImage with = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int plain = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            plain += std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) >= 96 ? 1 : 0;
+    return plain;
+}
+
+TEST(InformationWindows, EveryControlThatTakesTheFocusShowsItPlainly)
+{
+    AllWindows all;
+    for (QWidget* window : all.list()) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QList<QWidget*> controls;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible())
+                controls << w;
+        ASSERT_FALSE(controls.isEmpty()) << window->windowTitle().toStdString();
+        for (QWidget* control : controls) {
+            SCOPED_TRACE(window->windowTitle().toStdString() + ": " +
+                         control->objectName().toStdString());
+            QWidget* other = controls.first() == control ? controls.value(1) : controls.first();
+            EXPECT_GE(plainlyChangedByFocus(control, other), control->width() + control->height());
+        }
+        window->hide();
+    }
 }
 
 } // namespace

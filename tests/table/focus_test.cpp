@@ -1,0 +1,137 @@
+// The keyboard focus mark of the table's own controls: the HOLD buttons, the Deal/Draw
+// button and the card boxes, as the game window shows them.
+#include "assets/pictures.h"
+#include "table/card_box.h"
+#include "table/picture_button.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+int lightness(QRgb p)
+{
+    return qGray(p);
+}
+
+struct FocusLook
+{
+    int plainPixels = 0;   // changed by the focus, and plainly lighter or darker than before
+    int changedInside = 0; // changed in the middle half of the control, where its picture speaks
+};
+
+// Grabs the control once while another control of the window has the focus and once
+// with the focus, and compares the two looks.
+FocusLook compareFocus(QWidget* control, QWidget* other)
+{
+    QWidget* window = control->window();
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(control->hasFocus());
+    const QImage without = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    control->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(control->hasFocus());
+    const QImage with = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    FocusLook look;
+    const QRect middle(without.width() / 4, without.height() / 4, without.width() / 2,
+                       without.height() / 2);
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb before = without.pixel(x, y);
+            const QRgb after = with.pixel(x, y);
+            if (before == after)
+                continue;
+            if (std::abs(lightness(after) - lightness(before)) >= 96)
+                ++look.plainPixels;
+            if (middle.contains(x, y))
+                ++look.changedInside;
+        }
+    return look;
+}
+
+struct Control
+{
+    std::string name;
+    std::function<QWidget*(QWidget* parent)> make;
+    QSize size; // as the window lays it out
+};
+
+void PrintTo(const Control& control, std::ostream* out)
+{
+    *out << control.name;
+}
+
+class FocusMark : public ::testing::TestWithParam<Control>
+{
+};
+
+// The mark shows plainly on every face, dark or light, without covering the middle of the
+// picture: at least as many plainly changed pixels as a line half-way round the control.
+TEST_P(FocusMark, ShowsPlainlyAndLeavesThePictureFree)
+{
+    QWidget window;
+    QWidget* control = GetParam().make(&window);
+    control->setGeometry(QRect(QPoint(10, 10), GetParam().size));
+    table::PictureButton other(&window);
+    other.setGeometry(200, 10, 20, 20);
+    other.setFocusPolicy(Qt::StrongFocus);
+
+    const FocusLook look = compareFocus(control, &other);
+    EXPECT_GE(look.plainPixels, control->width() + control->height());
+    EXPECT_EQ(look.changedInside, 0);
+}
+
+QWidget* holdButton(QWidget* parent, int picture)
+{
+    auto* button = new table::PictureButton(parent);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFaceColor(QColor(128, 128, 0));
+    button->setPicture(assets::pictures().ilOther.picture(picture));
+    button->setChecked(picture == 7);
+    return button;
+}
+
+QWidget* dealButton(QWidget* parent, int picture)
+{
+    auto* button = new table::PictureButton(parent);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setPicture(assets::pictures().ilOther.picture(picture));
+    return button;
+}
+
+QWidget* cardBox(QWidget* parent, bool held)
+{
+    auto* box = new table::CardBox(parent);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->resize(80, 110);
+    box->setPicture(assets::pictures().ilSuit[3].picture(10));
+    if (held)
+        box->toggleTint();
+    return box;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TableControls, FocusMark,
+    ::testing::Values(Control{"HoldUnlit", [](QWidget* p) { return holdButton(p, 5); }, {73, 24}},
+                      Control{"HoldLit", [](QWidget* p) { return holdButton(p, 7); }, {73, 24}},
+                      Control{"Deal", [](QWidget* p) { return dealButton(p, 2); }, {69, 67}},
+                      Control{"Draw", [](QWidget* p) { return dealButton(p, 3); }, {69, 67}},
+                      Control{"CardBox", [](QWidget* p) { return cardBox(p, false); }, {80, 110}},
+                      Control{
+                          "HeldCardBox", [](QWidget* p) { return cardBox(p, true); }, {80, 110}}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
