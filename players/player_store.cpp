@@ -52,8 +52,12 @@ SearchKey searchKey(std::string_view name)
     key.plain = runtime::trim(lower);
     if (key.plain.size() > kNameSize) {
         key.longer = true;
-        key.cutAsTyped = runtime::fixed30(lower);
         key.cutName = key.plain.substr(0, kNameSize);
+        // Thirty blanks or more before the name leave nothing of it in the cut; that
+        // record is the player whose name is blanks only, not this one.
+        key.cutAsTyped = runtime::fixed30(lower);
+        if (runtime::trim(key.cutAsTyped).empty())
+            key.cutAsTyped = key.cutName;
     }
     return key;
 }
@@ -79,10 +83,16 @@ bool plainMatches(std::string_view name, std::string_view key)
     return true;
 }
 
-bool nameMatches(std::string_view name, const SearchKey& key)
+enum class Match {
+    None,
+    NameOnly, // a long name's first 30 characters, typed with other blanks around them
+    AsTyped,  // the name exactly as a record keeps it
+};
+
+Match nameMatch(std::string_view name, const SearchKey& key)
 {
     if (!key.longer)
-        return plainMatches(name, key.plain);
+        return plainMatches(name, key.plain) ? Match::AsTyped : Match::None;
     bool asTyped = true;
     bool cut = true;
     for (std::size_t i = 0; i < kNameSize && (asTyped || cut); ++i) {
@@ -90,7 +100,7 @@ bool nameMatches(std::string_view name, const SearchKey& key)
         asTyped = asTyped && c == key.cutAsTyped[i];
         cut = cut && c == key.cutName[i];
     }
-    return asTyped || cut;
+    return asTyped ? Match::AsTyped : cut ? Match::NameOnly : Match::None;
 }
 
 bool atLimit(std::int16_t counter)
@@ -140,25 +150,38 @@ FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
     // Whole records only: a damaged tail shorter than a record is no player, and the
     // next new player is written over it. Blocks hold whole records, so none straddles
     // two blocks.
+    // A long name typed with blanks before it finds first the record that exactly this
+    // typing made; a record of the name alone only when there is none such.
     std::int64_t count = 0;
     std::int64_t hit = -1;
+    std::int64_t nameOnly = -1;
     PlayerRec found;
+    PlayerRec foundByName;
     const runtime::Status status =
         runtime::readBlocks(m_accountsPath, kSearchBlock, [&](std::span<const std::byte> block) {
             const std::size_t records = block.size() / kRecordSize;
             for (std::size_t r = 0; r < records && count <= kMaxRecordIndex; ++r, ++count) {
                 const std::span<const std::byte, kRecordSize> record(block.data() + r * kRecordSize,
                                                                      kRecordSize);
-                if (nameMatches(nameInImage(record), key)) {
+                const Match match = nameMatch(nameInImage(record), key);
+                if (match == Match::AsTyped) {
                     hit = count;
                     found = fromImage(record);
                     return false;
+                }
+                if (match == Match::NameOnly && nameOnly < 0) {
+                    nameOnly = count;
+                    foundByName = fromImage(record);
                 }
             }
             return count <= kMaxRecordIndex;
         });
     if (!status.ok())
         return {false, status};
+    if (hit < 0 && nameOnly >= 0) {
+        hit = nameOnly;
+        found = foundByName;
+    }
     if (hit >= 0) {
         rec = found;
         playerPos = positionOf(hit);

@@ -67,15 +67,22 @@ std::string lowerAll(std::string ansi)
 // How the search compares a typed name (already in the code page) with a stored one.
 // A name that fits a record once stripped is compared by its key. A longer one, which
 // no key of a stored name can equal, matches a whole stored name in lower case that
-// holds either what the same typing was cut to, blanks and all, or the name's first
-// 30 characters.
+// holds what the same typing was cut to, blanks and all; failing any such record, one
+// that holds the name's first 30 characters.
 bool searchMatches(const std::string& typedAnsi, const std::string& stored)
 {
     const std::string key = keyOf(typedAnsi);
     if (key.size() <= 30)
         return keyOf(stored) == key;
-    const std::string whole = lowerAll(stored);
-    return whole == lowerAll(cutOrPad30(typedAnsi)) || whole == key.substr(0, 30);
+    const std::string cut = cutOrPad30(typedAnsi);
+    // Nothing of the name is left in a cut of blanks only: no record of it is this one's.
+    return keyOf(cut).empty() ? false : lowerAll(stored) == lowerAll(cut);
+}
+
+bool nameOnlyMatches(const std::string& typedAnsi, const std::string& stored)
+{
+    const std::string key = keyOf(typedAnsi);
+    return key.size() > 30 && lowerAll(stored) == key.substr(0, 30);
 }
 
 // What a new record keeps of the name: blanks typed before it stay unless they push
@@ -145,6 +152,10 @@ std::optional<std::size_t> firstMatch(const Bytes& file, std::size_t count,
     const std::string ansi = players::toAnsi(typedName);
     for (std::size_t k = 0; k < count; ++k) {
         if (searchMatches(ansi, nameAt(file, k)))
+            return k;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (nameOnlyMatches(ansi, nameAt(file, k)))
             return k;
     }
     return std::nullopt;

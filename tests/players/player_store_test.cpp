@@ -354,6 +354,32 @@ TEST_F(Store, FindsNamesTypedWithManyBlanksAndNamesLongerThanARecord)
     EXPECT_EQ(readBytes(this->file()), file);
 }
 
+// Earlier versions kept the blanks typed before a long name, so a file may hold both the
+// record of a name and one of the same name made with blanks before it. The typing
+// finds the record it made; other typings of the name find the record of the name.
+TEST_F(Store, ALongNameFindsTheRecordItsOwnTypingMadeBeforeOthers)
+{
+    const std::string name = "Rosalind Evangeline Featherstonehaugh";
+    Bytes file;
+    for (const std::string& stored : {name.substr(0, 30), "    " + name.substr(0, 26)}) {
+        PlayerRec rec = sentinel();
+        rec.playerName = stored;
+        const players::RecordImage image = players::toImage(rec);
+        file.insert(file.end(), image.begin(), image.end());
+    }
+    writeBytes(this->file(), file);
+
+    const std::pair<std::string, std::int32_t> cases[] = {
+        {"    " + name, 93}, {name, 1}, {"  " + name + "  ", 1}};
+    for (const auto& [typed, pos] : cases) {
+        PlayerRec rec;
+        const players::FindResult result = store.findPlayer(typed, rec);
+        ASSERT_TRUE(result.status.ok());
+        EXPECT_TRUE(result.found) << '"' << typed << '"';
+        EXPECT_EQ(store.playerPos, pos) << '"' << typed << '"';
+    }
+}
+
 // A record holds 30 characters. Blanks typed before a name stay with it while the
 // record can hold both; where they would push the name's last characters out, the
 // blanks give way, so that the player finds the account again by the same typing and
