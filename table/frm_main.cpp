@@ -109,7 +109,7 @@ FrmMain::FrmMain(players::PlayerStore& store, runtime::Desktop& desktop,
 {
     ui->setupUi(this);
     runtime::showLabelsAsPlainText(this);
-    // A sizable frame without a maximize button.
+    // A frame with minimize and close buttons, none to maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -10,8 +10,10 @@
 #include <QString>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -41,6 +43,15 @@ public:
     ~SaveOnExit() { g_gameToSave = nullptr; }
 };
 
+// The folder where the accounts file really is: two program folders whose accounts
+// files are links to one file are one game's accounts.
+std::filesystem::path accountsFolder(const std::filesystem::path& accounts)
+{
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(accounts, error);
+    return (error ? accounts : real).parent_path();
+}
+
 QString alreadyRunning(const std::filesystem::path& accounts)
 {
     return QStringLiteral("Deuces Wild Video Poker is already running.\r\n"
@@ -62,11 +73,18 @@ int main(int argc, char** argv)
     // A second game on the same accounts would save its own copy of a player over the
     // first one's; it goes before it has read anything. A folder that cannot be locked
     // at all (a file system without locks) still gets its game.
-    const runtime::FolderLock claim(store.accountsPath().parent_path());
-    if (claim.state() == runtime::FolderLock::State::HeldByOther) {
+    const runtime::FolderLock claim(accountsFolder(store.accountsPath()));
+    switch (claim.state()) {
+    case runtime::FolderLock::State::HeldByOther:
         desktop.messageBox(nullptr, alreadyRunning(store.accountsPath()),
                            QApplication::applicationName());
         return EXIT_FAILURE;
+    case runtime::FolderLock::State::Unlockable:
+        std::fprintf(stderr, "Playing without a guard against a second game: %s\n",
+                     claim.reason().c_str());
+        break;
+    case runtime::FolderLock::State::Held:
+        break;
     }
 
     runtime::ClockRandom random;

@@ -58,7 +58,6 @@ void QtDesktop::messageBox(QWidget* parent, const QString& prompt, const QString
     QMessageBox box(QMessageBox::Warning, title, prompt, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
-    showLabelsAsPlainText(&box);
     box.exec();
 }
 
@@ -79,6 +78,8 @@ QString QtDesktop::saveFileName(QWidget* parent, const QString& title, const QSt
         const QString chosen = dialog.selectedFiles().value(0);
         if (chosen.isEmpty())
             return fileName;
+        // The preset in any spelling the backup refuses (other letter case, another path
+        // to the same file) goes back without a question.
         const QFileInfo file(chosen);
         if (chosen.compare(fileName, Qt::CaseInsensitive) == 0 || file == preset || !file.exists())
             return chosen;
@@ -89,7 +90,6 @@ QString QtDesktop::saveFileName(QWidget* parent, const QString& title, const QSt
         question.setObjectName(QStringLiteral("replaceQuestion"));
         question.setDefaultButton(QMessageBox::No);
         question.setTextFormat(Qt::PlainText);
-        showLabelsAsPlainText(&question);
         if (question.exec() == QMessageBox::Yes)
             return chosen;
         // No: the dialog comes back with the name still chosen, as after its own question.

@@ -17,7 +17,11 @@ namespace runtime {
 
 namespace {
 
+// Made once and kept for the life of the process: a handler still running on another
+// thread when a watch goes must never write into a descriptor that has been closed and
+// given to some other file meanwhile.
 int g_pipe[2] = {-1, -1};
+bool g_watching = false;
 
 struct Previous
 {
@@ -35,26 +39,45 @@ extern "C" void onSignal(int signalNumber)
     errno = savedErrno;
 }
 
+// Empties the pipe; answers the signals found in it, oldest first.
+std::vector<int> takePending()
+{
+    std::vector<int> pending;
+    std::array<unsigned char, 16> bytes{};
+    ssize_t got;
+    while ((got = ::read(g_pipe[0], bytes.data(), bytes.size())) > 0)
+        pending.insert(pending.end(), bytes.begin(), bytes.begin() + got);
+    return pending;
+}
+
 } // namespace
 
 TerminationSignals::TerminationSignals(std::initializer_list<int> signalNumbers, QObject* parent)
     : QObject(parent)
 {
-    if (g_pipe[0] >= 0)
+    if (g_watching)
         throw std::logic_error("only one TerminationSignals at a time");
-    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("cannot make a pipe for the termination signals");
+    g_watching = true;
+    takePending(); // meant for a watch that has gone
 
     m_notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::drain);
 
     for (const int signalNumber : signalNumbers) {
+        Previous previous{signalNumber, {}};
+        if (::sigaction(signalNumber, nullptr, &previous.action) != 0)
+            continue;
+        // A signal the program was started to ignore (SIGHUP under nohup, SIGINT for a
+        // job in the background) stays ignored: whoever started it asked for that.
+        if (!(previous.action.sa_flags & SA_SIGINFO) && previous.action.sa_handler == SIG_IGN)
+            continue;
         struct sigaction action = {};
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        Previous previous{signalNumber, {}};
-        if (::sigaction(signalNumber, &action, &previous.action) == 0)
+        if (::sigaction(signalNumber, &action, nullptr) == 0)
             g_previous.push_back(previous);
     }
 }
@@ -65,9 +88,7 @@ TerminationSignals::~TerminationSignals()
         ::sigaction(previous.signalNumber, &previous.action, nullptr);
     g_previous.clear();
     m_notifier.reset();
-    ::close(g_pipe[0]);
-    ::close(g_pipe[1]);
-    g_pipe[0] = g_pipe[1] = -1;
+    g_watching = false;
 }
 
 void TerminationSignals::endBy(int signalNumber)
@@ -84,12 +105,8 @@ void TerminationSignals::endBy(int signalNumber)
 
 void TerminationSignals::drain()
 {
-    std::array<unsigned char, 16> bytes{};
-    ssize_t got;
-    while ((got = ::read(g_pipe[0], bytes.data(), bytes.size())) > 0) {
-        for (ssize_t i = 0; i < got; ++i)
-            emit received(bytes[static_cast<std::size_t>(i)]);
-    }
+    for (const int signalNumber : takePending())
+        emit received(signalNumber);
 }
 
 } // namespace runtime

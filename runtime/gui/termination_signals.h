@@ -12,8 +12,9 @@ namespace runtime {
 // Turns the system's requests to end the program (SIGTERM, SIGHUP, SIGINT, ...) into a Qt
 // signal on the event loop, where the program can save before it goes. The handler only
 // writes the signal's number into a pipe, the one thing it may safely do; the pipe's
-// reading end wakes the event loop. One instance at a time; the signals get their
-// previous handling back when it goes.
+// reading end wakes the event loop. A signal that the program was started to ignore
+// stays ignored. One instance at a time; the signals get their previous handling back
+// when it goes.
 class TerminationSignals final : public QObject
 {
     Q_OBJECT

@@ -158,7 +158,10 @@ def statistics_place(binary):
         steps += ["mousemove", gx + sx * 30 * step, gy + sy * 20 * step, "sleep", "0.03"]
     xdotool("mousemove", gx, gy, "mousedown", "1", "sleep", "0.1", *steps, "mouseup", "1")
     wait_until("the statistics window moved", lambda: geometry(wid)[:2] != (x, y))
+    # Openbox may still be moving it: its place counts once it holds still.
     left_at = geometry(wid)
+    while (moved := holds_still(wid, left_at, settle=0.3)) is not None:
+        left_at = moved
     game.activate(wid)
     xdotool("key", "Return")  # OK has the focus
     wait_until("the statistics window hidden", lambda: window_state(wid) != "Normal")
@@ -190,6 +193,7 @@ def backup_question(binary):
     wid, _ = game.wait_window(SAVE_STATS)
     game.activate(wid)
     xdotool("key", "Return")  # the preset: the accounts file itself
+    game.wait_gone(wid)  # the dialog goes before anything else comes
     shown, name = game.wait_window(f"{xgame.ERROR}|{SAVE_STATS}")
     if name != xgame.ERROR:
         fail("confirming the accounts file's own name did not refuse it at once: a "
@@ -204,6 +208,7 @@ def backup_question(binary):
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "2", other)
     xdotool("key", "Return")
+    game.wait_gone(wid)  # the dialog goes before anything else comes
     for answer in ("n", "y"):
         question, _ = game.wait_window(SAVE_STATS)
         wait_until("a question about replacing other.dat", lambda: small_window(question))
@@ -218,6 +223,7 @@ def backup_question(binary):
             wait_until("the dialog back after No", lambda: not small_window(wid))
             game.activate(wid)
             xdotool("key", "Return")
+            game.wait_gone(wid)  # the dialog goes before anything else comes
     wait_until("the copy", lambda: open(other, "rb").read() == open(game.accounts, "rb").read())
     game.exit_and_close_farewell()
     if game.errors != 1:

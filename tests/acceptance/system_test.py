@@ -47,8 +47,8 @@ def resident_kib(pid):
 
 @case
 def two_games(binary):
-    """A second game on the same folder says so and ends by itself without touching the
-    accounts; the first plays on and keeps all its hands."""
+    """A second game on the same accounts says so and ends by itself without touching
+    them; the first plays on and keeps all its hands."""
     folder = xgame.workfolder("two")
     first = xgame.Game(binary, folder)
     first.start("Alice")
@@ -59,19 +59,24 @@ def two_games(binary):
     first.wait_gone(stats)
     before = open(first.accounts, "rb").read()
 
-    second = xgame.Game(binary, folder)
-    wid, _ = second.wait_window(ALREADY_RUNNING)
-    if xgame.xdotool("search", "--all", "--onlyvisible", "--pid", second.proc.pid, "--name",
-                     f"^{xgame.PROMPT}$", check=False).stdout.strip():
-        fail("the second game asked for a name")
-    second.activate(wid)
-    xgame.xdotool("key", "Return")
-    code = wait_end(second)
-    second.log.close()
-    if code != 1:
-        fail(f"the second game ended with {code}, expected 1")
-    if open(first.accounts, "rb").read() != before:
-        fail("the second game changed the accounts file")
+    # The same folder, and another folder whose accounts file is a link to the first's.
+    linked = xgame.workfolder("two-linked")
+    os.symlink(first.accounts, os.path.join(linked, "Players.dat"))
+    for where in (folder, linked):
+        second = xgame.Game(binary, where)
+        wid, _ = second.wait_window(ALREADY_RUNNING)
+        if xgame.xdotool("search", "--all", "--onlyvisible", "--pid", second.proc.pid,
+                         "--name", f"^{xgame.PROMPT}$", check=False).stdout.strip():
+            fail(f"a second game in {where} asked for a name")
+        second.activate(wid)
+        xgame.xdotool("key", "Return")
+        code = wait_end(second)
+        second.log.close()
+        if code != 1:
+            fail(f"a second game in {where} ended with {code}, expected 1")
+        if open(first.accounts, "rb").read() != before:
+            fail(f"a second game in {where} changed the accounts file")
+    xgame.remove_workfolder(linked)
 
     first.hands(5)
     first.exit_and_close_farewell()

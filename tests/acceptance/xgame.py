@@ -186,6 +186,13 @@ def map_letters(text):
         x11.XCloseDisplay(display)
 
 
+def default_signals():
+    """A game starts as a desktop starts it, whatever this test was started under (nohup
+    ignores SIGHUP, a job in the background SIGINT)."""
+    for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
+        signal.signal(number, signal.SIG_DFL)
+
+
 class Game:
     """One run of the game from its own program folder."""
 
@@ -203,7 +210,8 @@ class Game:
         # Beside the folder, not in it: the folder may be read-only or full.
         self.log = open(folder.rstrip("/") + ".log", "ab")
         self.proc = subprocess.Popen([*wrapper, self.exe], cwd="/", env=env,
-                                     stdout=self.log, stderr=self.log)
+                                     stdout=self.log, stderr=self.log,
+                                     preexec_fn=default_signals)
         Game.started.append(self)
         self.errors = 0
         self.main = None

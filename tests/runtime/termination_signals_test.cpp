@@ -35,18 +35,37 @@ TEST(TerminationSignals, ASignalReachesTheEventLoopNotTheMiddleOfTheProgram)
     EXPECT_EQ(received.at(1).at(0).toInt(), SIGUSR1);
 }
 
+extern "C" void countingHandler(int) {}
+
 TEST(TerminationSignals, TheSignalsGetTheirHandlingBack)
 {
-    const auto previous = std::signal(SIGUSR1, SIG_IGN);
+    const auto previous = std::signal(SIGUSR1, countingHandler);
     {
         const TerminationSignals watch({SIGUSR1});
-        EXPECT_NE(currentHandler(SIGUSR1), SIG_IGN);
+        EXPECT_NE(currentHandler(SIGUSR1), countingHandler);
     }
-    EXPECT_EQ(currentHandler(SIGUSR1), SIG_IGN);
+    EXPECT_EQ(currentHandler(SIGUSR1), countingHandler);
     std::signal(SIGUSR1, previous);
 
     // And a second watch may follow the first.
     const TerminationSignals again({SIGUSR1});
+}
+
+// Started under nohup, or as a job in the background, the program was told to ignore
+// SIGHUP or SIGINT; closing the terminal must not end it.
+TEST(TerminationSignals, ASignalStartedIgnoredStaysIgnored)
+{
+    const auto previous = std::signal(SIGUSR2, SIG_IGN);
+    {
+        TerminationSignals watch({SIGUSR2});
+        QSignalSpy received(&watch, &TerminationSignals::received);
+        EXPECT_EQ(currentHandler(SIGUSR2), SIG_IGN);
+        std::raise(SIGUSR2);
+        QTest::qWait(50);
+        EXPECT_EQ(received.count(), 0);
+    }
+    EXPECT_EQ(currentHandler(SIGUSR2), SIG_IGN);
+    std::signal(SIGUSR2, previous);
 }
 
 TEST(TerminationSignalsDeathTest, EndByEndsTheProcessByThatSignal)

@@ -28,11 +28,13 @@ TEST_F(PlainText, NamesShowAsTypedInBothWindowsAndInTheRefusals)
         desktop.inputAnswers.push_back(name);
         child<QAction>("mnuNewPl")->trigger();
         EXPECT_EQ(label("lblpname")->text(), name);
+        EXPECT_EQ(label("lblpname")->textFormat(), Qt::PlainText);
 
         child<QAction>("mnuVwSts")->trigger();
         windows::FrmStats* stats = testing_support::openWindows<windows::FrmStats>().value(0);
         ASSERT_NE(stats, nullptr);
         EXPECT_EQ(stats->findChild<QLabel*>("lblpname0")->text(), name);
+        EXPECT_EQ(stats->findChild<QLabel*>("lblpname0")->textFormat(), Qt::PlainText);
 
         desktop.messages.clear();
         desktop.inputAnswers.push_back(name);

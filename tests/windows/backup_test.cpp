@@ -2,6 +2,8 @@
 
 #include "tests/support/scripted_desktop.h"
 
+#include "file_helpers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,23 +17,13 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A backup that waits for good (on a FIFO nobody writes to) ends the test program
-// instead of holding up the run: SIGALRM's default action stops it as failed.
-class HangGuard
-{
-public:
-    HangGuard() { ::alarm(20); }
-    HangGuard(const HangGuard&) = delete;
-    HangGuard& operator=(const HangGuard&) = delete;
-    ~HangGuard() { ::alarm(0); }
-};
+using test_files::HangGuard;
 
 std::string readBytes(const fs::path& path)
 {
@@ -195,7 +187,7 @@ TEST_F(Backup, ADestinationThatIsNoRegularFileIsRefusedAndKept)
 {
     const HangGuard guard;
     fs::create_symlink("nowhere.dat", folder / "dangling");
-    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+    test_files::makeFifo(folder / "fifo");
     struct Case
     {
         const char* what;
@@ -206,8 +198,7 @@ TEST_F(Backup, ADestinationThatIsNoRegularFileIsRefusedAndKept)
         {"a link that leads nowhere", folder / "dangling", fs::file_type::symlink},
         {"a FIFO", folder / "fifo", fs::file_type::fifo},
     };
-    // Only root may make a device node; this one is a /dev/null of the test's own.
-    if (::mknod((folder / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+    if (test_files::makeNullDevice(folder / "device"))
         cases.push_back({"a character device", folder / "device", fs::file_type::character});
     const std::size_t files = filesInFolder().size();
 
@@ -229,7 +220,7 @@ TEST_F(Backup, AnAccountsFileThatIsAFifoIsNotWaitedFor)
 {
     const HangGuard guard;
     fs::remove(accounts);
-    ASSERT_EQ(::mkfifo(accounts.c_str(), 0644), 0);
+    test_files::makeFifo(accounts);
 
     run(text(folder / "backup.dat"));
     EXPECT_EQ(messageTitles(), QStringList{"Error"});
