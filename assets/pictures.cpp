@@ -26,10 +26,14 @@ Pictures makePictures(qreal devicePixelRatio)
     pictures.ilChartRight = PictureList(6, [devicePixelRatio](int n) {
         return payChart(rightChartRows(), chartMarkedRow(n), devicePixelRatio);
     });
-    // Pictures 5 and 6 are one picture: the unlit HOLD face serves as the disabled one.
-    const QPixmap unlitHold = otherPicture(5, devicePixelRatio);
+    // The unlit HOLD face serves as the disabled one too.
+    const QPixmap unlitHold =
+        otherPicture(static_cast<int>(OtherPicture::HoldUnlit), devicePixelRatio);
     pictures.ilOther = PictureList(7, [devicePixelRatio, unlitHold](int n) {
-        return n == 5 || n == 6 ? unlitHold : otherPicture(n, devicePixelRatio);
+        const auto picture = static_cast<OtherPicture>(n);
+        return picture == OtherPicture::HoldUnlit || picture == OtherPicture::HoldDisabled
+                   ? unlitHold
+                   : otherPicture(n, devicePixelRatio);
     });
     pictures.cardBack = cardBack(devicePixelRatio);
     pictures.background = background(devicePixelRatio);

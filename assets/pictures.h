@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/card_faces.h"
+#include "cards/hand_tests.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace assets {
@@ -32,6 +34,9 @@ public:
     {
     }
 
+    template <typename Number>
+    requires std::is_enum_v<Number>
+    const QPixmap& picture(Number n) const { return picture(static_cast<int>(n)); }
     const QPixmap& picture(int n) const
     {
         const auto i = static_cast<std::size_t>(n - 1);
@@ -48,6 +53,52 @@ private:
     mutable std::vector<bool> m_made;
     Maker m_make;
 };
+
+// The pictures of Pictures::ilOther.
+enum class OtherPicture {
+    CreditsPanel = 1,
+    DealButton = 2,
+    DrawButton = 3,
+    BlackPanel = 4,
+    HoldUnlit = 5,
+    HoldDisabled = 6,
+    HoldLit = 7,
+};
+
+// The status lines of Pictures::ilCaption that announce no win; the others name a
+// winning class (see statusLineFor).
+enum class StatusLine {
+    PressDeal = 1,
+    HoldAndDraw = 2,
+    NotAWinner = 13,
+};
+
+// The status line that announces a win of the class: 3 for the lowest, 12 for the best.
+constexpr int statusLineFor(cards::HandClass won)
+{
+    return 13 - cards::rank(won);
+}
+
+// The pay charts: the left one lists the five best classes, the right one the next five.
+// Picture 1 marks no row; picture n marks row 7 - n, so picture 2 marks the bottom row.
+inline constexpr int kUnmarkedChart = 1;
+constexpr bool onLeftChart(cards::HandClass handClass)
+{
+    return cards::rank(handClass) >= 1 && cards::rank(handClass) <= 5;
+}
+constexpr bool onRightChart(cards::HandClass handClass)
+{
+    return cards::rank(handClass) >= 6 && cards::rank(handClass) <= cards::kPayingClasses;
+}
+// The picture of the class's own chart that marks its row.
+constexpr int chartPictureFor(cards::HandClass won)
+{
+    if (onLeftChart(won))
+        return 7 - cards::rank(won);
+    if (onRightChart(won))
+        return 12 - cards::rank(won);
+    return kUnmarkedChart;
+}
 
 // Every picture the windows show. Sizes are in logical pixels; the pixmaps are made
 // at the screen's device pixel ratio so they stay sharp on dense screens.

@@ -2,6 +2,8 @@
 
 #include "assets/painters.h"
 #include "assets/painting.h"
+#include "assets/pictures.h"
+#include "cards/pay_table.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -209,23 +211,31 @@ QPixmap statusLine(int n, qreal devicePixelRatio)
     return paint::toPixmap(std::move(image));
 }
 
+namespace {
+
+std::vector<ChartRow> chartRows(std::size_t first)
+{
+    std::vector<ChartRow> rows;
+    for (std::size_t k = first; k < first + kChartRows; ++k) {
+        const cards::Payout& line = cards::kPayTable.at(k);
+        rows.push_back(
+            {QString::fromUtf8(line.name.data(), static_cast<qsizetype>(line.name.size())),
+             line.credits});
+    }
+    return rows;
+}
+
+} // namespace
+
 const std::vector<ChartRow>& leftChartRows()
 {
-    static const std::vector<ChartRow> rows{
-        {QStringLiteral("Royal Flush"), 3000},      {QStringLiteral("4 Deuces"), 1000},
-        {QStringLiteral("Royal Flush w/2's"), 125}, {QStringLiteral("5 of a Kind"), 80},
-        {QStringLiteral("Straight Flush"), 50},
-    };
+    static const std::vector<ChartRow> rows = chartRows(0);
     return rows;
 }
 
 const std::vector<ChartRow>& rightChartRows()
 {
-    static const std::vector<ChartRow> rows{
-        {QStringLiteral("4 of a Kind"), 20}, {QStringLiteral("Full House"), 20},
-        {QStringLiteral("Flush"), 15},       {QStringLiteral("Straight"), 10},
-        {QStringLiteral("3 of a Kind"), 5},
-    };
+    static const std::vector<ChartRow> rows = chartRows(kChartRows);
     return rows;
 }
 
@@ -283,20 +293,22 @@ int chartMarkedRow(int n)
 
 QPixmap otherPicture(int n, qreal devicePixelRatio)
 {
-    switch (n) {
-    case 1:
+    switch (static_cast<OtherPicture>(n)) {
+    case OtherPicture::CreditsPanel:
         return creditsPanel(devicePixelRatio);
-    case 2:
+    case OtherPicture::DealButton:
         return metalButton(QStringLiteral("Deal"), devicePixelRatio);
-    case 3:
+    case OtherPicture::DrawButton:
         return metalButton(QStringLiteral("Draw"), devicePixelRatio);
-    case 4:
+    case OtherPicture::BlackPanel:
         return blackPanel(QSize(105, 62), devicePixelRatio);
-    case 7:
+    case OtherPicture::HoldLit:
         return holdFace(true, devicePixelRatio);
-    default:
-        return holdFace(false, devicePixelRatio);
+    case OtherPicture::HoldUnlit:
+    case OtherPicture::HoldDisabled:
+        break;
     }
+    return holdFace(false, devicePixelRatio);
 }
 
 } // namespace assets::painters

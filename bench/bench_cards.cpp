@@ -54,7 +54,7 @@ void BM_ClassifyAllHands(benchmark::State& state)
     for (auto _ : state) {
         std::array<std::int64_t, 11> counts{};
         for (const cards::Hand& hand : hands) {
-            ++counts[cards::classifyHand(hand)];
+            ++counts[static_cast<std::size_t>(cards::rank(cards::classifyHand(hand)))];
         }
         benchmark::DoNotOptimize(counts);
     }

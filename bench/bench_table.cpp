@@ -4,7 +4,7 @@
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
 #include "runtime/random.h"
-#include "table/frm_main.h"
+#include "table/game_window.h"
 #include "table/picture_button.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ struct Table
     NamedDesktop desktop;
     runtime::ClockRandom random;
     players::PlayerStore store;
-    table::FrmMain window;
+    table::GameWindow window;
     table::PictureButton* deal = nullptr;
     std::array<table::PictureButton*, 5> holds{};
 };

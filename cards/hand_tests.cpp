@@ -54,28 +54,23 @@ bool isTenToKingWithAce(const Hand& copy)
            copy[3].value == 12 && copy[4].value == 13;
 }
 
-constexpr std::int16_t answer(bool yes)
-{
-    return yes ? 1 : 0;
-}
-
 } // namespace
 
-std::int16_t isRoyalFlush(const Hand& hand)
+bool isRoyalFlush(const Hand& hand)
 {
     const Hand copy = hand;
     if (!isTenToKingWithAce(copy)) {
-        return 0;
+        return false;
     }
     for (int i = 0; i < 4; ++i) {
         if (copy[i].suit != copy[i + 1].suit) {
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
-std::int16_t isFourDeuces(const Hand& hand)
+bool isFourDeuces(const Hand& hand)
 {
     const Hand copy = hand;
     int deuces = 0;
@@ -84,19 +79,19 @@ std::int16_t isFourDeuces(const Hand& hand)
             ++deuces;
         }
     }
-    return answer(deuces == 4);
+    return deuces == 4;
 }
 
-std::int16_t isDeucesRoyal(const Hand& hand)
+bool isDeucesRoyal(const Hand& hand)
 {
     const Hand copy = hand;
-    if (isStraightFlush(copy) != 1) {
-        return 0;
+    if (!isStraightFlush(copy)) {
+        return false;
     }
     if (copy[0].value == 1) {
         for (int i = 1; i < 5; ++i) {
             if (copy[i].value > 9) {
-                return 1;
+                return true;
             }
         }
     }
@@ -110,59 +105,59 @@ std::int16_t isDeucesRoyal(const Hand& hand)
             naturals[last] = copy[i];
         }
     }
-    return answer(naturals[0].value > 9);
+    return naturals[0].value > 9;
 }
 
-std::int16_t isFiveOfAKind(const Hand& hand)
+bool isFiveOfAKind(const Hand& hand)
 {
     Hand copy = hand;
     const int deuces = compactDeuces(copy).deuces;
     switch (deuces) {
     case 1:
-        return answer(sameValue(copy, 0, 3));
+        return sameValue(copy, 0, 3);
     case 2:
-        return answer(sameValue(copy, 0, 2));
+        return sameValue(copy, 0, 2);
     case 3:
-        return answer(sameValue(copy, 0, 1));
+        return sameValue(copy, 0, 1);
     default:
         // No deuce is no wild card at all; four deuces were taken by the class above.
-        return 0;
+        return false;
     }
 }
 
-std::int16_t isStraightFlush(const Hand& hand)
+bool isStraightFlush(const Hand& hand)
 {
     const Hand copy = hand;
     // Both are asked, always in this order.
-    const std::int16_t straight = isStraight(copy);
-    const std::int16_t flush = isFlush(copy);
-    return answer(straight == 1 && flush == 1);
+    const bool straight = isStraight(copy);
+    const bool flush = isFlush(copy);
+    return straight && flush;
 }
 
-std::int16_t isFourOfAKind(const Hand& hand)
+bool isFourOfAKind(const Hand& hand)
 {
     Hand copy = hand;
     // Before compaction a deuce counts by its own value, so four deuces side by side
     // are four of a kind here.
     for (int i = 0; i <= 1; ++i) {
         if (sameValue(copy, i, i + 3)) {
-            return 1;
+            return true;
         }
     }
     const int deuces = compactDeuces(copy).deuces;
     switch (deuces) {
     case 1:
-        return answer(sameValue(copy, 0, 2) || sameValue(copy, 1, 3));
+        return sameValue(copy, 0, 2) || sameValue(copy, 1, 3);
     case 2:
-        return answer(sameValue(copy, 0, 1) || sameValue(copy, 1, 2));
+        return sameValue(copy, 0, 1) || sameValue(copy, 1, 2);
     case 3:
-        return 1;
+        return true;
     default:
-        return 0;
+        return false;
     }
 }
 
-std::int16_t isFullHouse(const Hand& hand)
+bool isFullHouse(const Hand& hand)
 {
     Hand copy = hand;
     sortHand(copy);
@@ -182,22 +177,22 @@ std::int16_t isFullHouse(const Hand& hand)
         // three deuces with a natural pair, fill the house.
         for (int i = 0; i <= 3; ++i) {
             if (copy[i].value == copy[i + 1].value && copy[i].value != tripsValue) {
-                return 1;
+                return true;
             }
         }
     }
 
     const int deuces = compactDeuces(copy).deuces;
-    return answer(deuces == 1 && sameValue(copy, 0, 1) && sameValue(copy, 2, 3));
+    return deuces == 1 && sameValue(copy, 0, 1) && sameValue(copy, 2, 3);
 }
 
-std::int16_t isFlush(const Hand& hand)
+bool isFlush(const Hand& hand)
 {
     Hand copy = hand;
-    std::int16_t provisional = 1;
+    bool provisional = true;
     for (int i = 0; i < 4; ++i) {
         if (copy[i].suit != copy[i + 1].suit) {
-            provisional = 0;
+            provisional = false;
             break;
         }
     }
@@ -208,24 +203,24 @@ std::int16_t isFlush(const Hand& hand)
     // The deuces' own suits do not count.
     for (int i = 0; i < last; ++i) {
         if (copy[i].suit != copy[i + 1].suit) {
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
-std::int16_t isStraight(const Hand& hand)
+bool isStraight(const Hand& hand)
 {
     Hand copy = hand;
-    std::int16_t provisional = 1;
+    bool provisional = true;
 
     // The Ace sorts first, so the run below cannot see 10 to Ace.
     if (isTenToKingWithAce(copy)) {
-        return 1;
+        return true;
     }
     for (int k = 0; k < 4; ++k) {
         if (copy[k + 1].value != copy[k].value + 1) {
-            provisional = 0;
+            provisional = false;
         }
     }
 
@@ -270,17 +265,17 @@ std::int16_t isStraight(const Hand& hand)
         }
     }
     if (missing == deuces) {
-        return 1;
+        return true;
     }
     return provisional;
 }
 
-std::int16_t isThreeOfAKind(const Hand& hand)
+bool isThreeOfAKind(const Hand& hand)
 {
     Hand copy = hand;
     for (int i = 0; i <= 2; ++i) {
         if (sameValue(copy, i, i + 2)) {
-            return 1;
+            return true;
         }
     }
     const int deuces = compactDeuces(copy).deuces;
@@ -288,33 +283,33 @@ std::int16_t isThreeOfAKind(const Hand& hand)
     case 1:
         for (int k = 0; k <= 2; ++k) {
             if (sameValue(copy, k, k + 1)) {
-                return 1;
+                return true;
             }
         }
-        return 0;
+        return false;
     case 2:
-        return 1;
+        return true;
     default:
         // Three or four deuces side by side were taken above.
-        return 0;
+        return false;
     }
 }
 
 HandClass classifyHand(const Hand& hand)
 {
     // Every test is asked for every hand, in ranking order, as the settlement asks them;
-    // the first that answers 1 decides.
-    const std::int16_t answers[] = {
+    // the first that answers yes decides.
+    const bool answers[] = {
         isRoyalFlush(hand),    isFourDeuces(hand),   isDeucesRoyal(hand), isFiveOfAKind(hand),
         isStraightFlush(hand), isFourOfAKind(hand),  isFullHouse(hand),   isFlush(hand),
         isStraight(hand),      isThreeOfAKind(hand),
     };
     for (int i = 0; i < 10; ++i) {
-        if (answers[i] == 1) {
+        if (answers[i]) {
             return static_cast<HandClass>(i + 1);
         }
     }
-    return hcNone;
+    return HandClass::None;
 }
 
 } // namespace cards

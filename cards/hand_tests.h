@@ -6,37 +6,45 @@
 
 namespace cards {
 
-// Paying classes in ranking order, the best first.
-enum HandClass : std::int16_t {
-    hcNone = 0,
-    hcRoyalFlush = 1,
-    hcFourDeuces = 2,
-    hcDeucesRoyal = 3,
-    hcFiveOfAKind = 4,
-    hcStraightFlush = 5,
-    hcFourOfAKind = 6,
-    hcFullHouse = 7,
-    hcFlush = 8,
-    hcStraight = 9,
-    hcThreeOfAKind = 10,
+// Paying classes in ranking order, the best first. The numbers are the ones the
+// accounts file and the pictures count by: class k is the k-th counter of a record.
+enum class HandClass : std::int16_t {
+    None = 0,
+    RoyalFlush = 1,
+    FourDeuces = 2,
+    DeucesRoyal = 3,
+    FiveOfAKind = 4,
+    StraightFlush = 5,
+    FourOfAKind = 6,
+    FullHouse = 7,
+    Flush = 8,
+    Straight = 9,
+    ThreeOfAKind = 10,
 };
+inline constexpr int kPayingClasses = 10;
 
-// The ten hand tests. Each takes a hand sorted by sortHand(), never changes it and
-// answers 1 or 0. For hands of a higher class some of them answer 1 as well; the
-// first test in ranking order that answers 1 decides.
-std::int16_t isRoyalFlush(const Hand& hand);
-std::int16_t isFourDeuces(const Hand& hand);
-std::int16_t isDeucesRoyal(const Hand& hand);
-std::int16_t isFiveOfAKind(const Hand& hand);
-std::int16_t isStraightFlush(const Hand& hand);
-std::int16_t isFourOfAKind(const Hand& hand);
-std::int16_t isFullHouse(const Hand& hand);
-std::int16_t isFlush(const Hand& hand);
-std::int16_t isStraight(const Hand& hand);
-std::int16_t isThreeOfAKind(const Hand& hand);
+// The class's place in ranking order, 1 for the best, 0 for None.
+constexpr int rank(HandClass handClass)
+{
+    return static_cast<int>(handClass);
+}
+
+// The ten hand tests. Each takes a hand sorted by sortHand() and never changes it. For
+// hands of a higher class some of them answer yes as well; the first test in ranking
+// order that answers yes decides.
+bool isRoyalFlush(const Hand& hand);
+bool isFourDeuces(const Hand& hand);
+bool isDeucesRoyal(const Hand& hand);
+bool isFiveOfAKind(const Hand& hand);
+bool isStraightFlush(const Hand& hand);
+bool isFourOfAKind(const Hand& hand);
+bool isFullHouse(const Hand& hand);
+bool isFlush(const Hand& hand);
+bool isStraight(const Hand& hand);
+bool isThreeOfAKind(const Hand& hand);
 
 // Asks all ten tests in ranking order, as the settlement does, and gives the class
-// of the first that answers 1 (hcNone when none does).
+// of the first that answers yes (None when none does).
 HandClass classifyHand(const Hand& hand);
 
 } // namespace cards

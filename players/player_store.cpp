@@ -1,5 +1,6 @@
 #include "players/player_store.h"
 
+#include "cards/pay_table.h"
 #include "players/credits.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -116,11 +117,6 @@ PlayerStore::PlayerStore(std::filesystem::path programFolder,
 {
 }
 
-void PlayerStore::initTables()
-{
-    payTable = {0, 3000, 1000, 125, 80, 50, 20, 20, 15, 10, 5};
-}
-
 void PlayerStore::initPlayerRecord(std::string_view name, std::int32_t startCredits,
                                    PlayerRec& rec) const
 {
@@ -226,16 +222,17 @@ runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t posit
     return runtime::writeAt(m_accountsPath, position, image);
 }
 
-void PlayerStore::recordHandResult(PlayerRec& rec, std::int16_t handClass) const
+void PlayerStore::recordHandResult(PlayerRec& rec, cards::HandClass handClass) const
 {
-    const bool won = handClass >= 1 && handClass <= 10;
-    std::int16_t* counter = won ? &(rec.*kClassCounters[handClass - 1]) : nullptr;
-    runtime::OleDate* lastWin = won && handClass <= static_cast<int>(kLastWinDates.size())
-                                    ? &(rec.*kLastWinDates[handClass - 1])
+    const int k = cards::rank(handClass);
+    const bool won = k >= 1 && k <= cards::kPayingClasses;
+    std::int16_t* counter = won ? &(rec.*kClassCounters[static_cast<std::size_t>(k - 1)]) : nullptr;
+    runtime::OleDate* lastWin = won && k <= static_cast<int>(kLastWinDates.size())
+                                    ? &(rec.*kLastWinDates[static_cast<std::size_t>(k - 1)])
                                     : nullptr;
 
     if (won) {
-        rec.credits = addCredits(rec.credits, payTable[handClass]);
+        rec.credits = addCredits(rec.credits, cards::payout(handClass));
         if (lastWin)
             *lastWin = m_clock();
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cards/hand_tests.h"
 #include "players/player_rec.h"
 #include "runtime/status.h"
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,8 +12,6 @@
 namespace players {
 
 constexpr std::int32_t kStartCredits = 200;
-// The stake of every hand, taken at the deal.
-constexpr std::int32_t kStake = 5;
 
 struct [[nodiscard]] FindResult
 {
@@ -30,17 +28,15 @@ public:
 
     // Module data, as the game table and the statistics window use it.
     PlayerRec curPlayer;
-    std::int32_t playerPos = 0;              // 1-based byte position of curPlayer's record
-    std::array<std::int16_t, 11> payTable{}; // entries 1..10 by HandClass
-    float winPct = 0;
-    std::array<float, 11> handPct{}; // entries 1..10 by HandClass
+    std::int32_t playerPos = 0; // 1-based byte position of curPlayer's record
 
-    void initTables();
     void initPlayerRecord(std::string_view name, std::int32_t startCredits, PlayerRec& rec) const;
     FindResult findPlayer(std::string_view name, PlayerRec& rec);
     runtime::Status writePlayer(const PlayerRec& rec);
     runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position);
-    void recordHandResult(PlayerRec& rec, std::int16_t handClass) const;
+    // Books a settled hand: its pay from the pay table, its counters and, for the top
+    // three classes, the date of the win.
+    void recordHandResult(PlayerRec& rec, cards::HandClass handClass) const;
 
     const std::filesystem::path& accountsPath() const noexcept { return m_accountsPath; }
 

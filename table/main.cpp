@@ -4,7 +4,7 @@
 #include "runtime/gui/desktop.h"
 #include "runtime/gui/termination_signals.h"
 #include "runtime/random.h"
-#include "table/frm_main.h"
+#include "table/game_window.h"
 
 #include <QApplication>
 #include <QString>
@@ -20,7 +20,7 @@ namespace {
 // Qt ends the program with exit() from its event loop when the connection to the display
 // breaks. The player is saved on the way out, as closing the game saves it: exit() leaves
 // main's frame, and so the game window and everything it uses, standing.
-table::FrmMain* g_gameToSave = nullptr;
+table::GameWindow* g_gameToSave = nullptr;
 
 void saveGameOnExit()
 {
@@ -31,7 +31,7 @@ void saveGameOnExit()
 class SaveOnExit
 {
 public:
-    explicit SaveOnExit(table::FrmMain& game)
+    explicit SaveOnExit(table::GameWindow& game)
     {
         static const bool registered = std::atexit(saveGameOnExit) == 0;
         if (registered)
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     }
 
     runtime::ClockRandom random;
-    table::FrmMain window(store, desktop, random);
+    table::GameWindow window(store, desktop, random);
 
     // The system's requests to end the game save the player as the way out does, and
     // end it at once, whatever window is waiting for an answer.

@@ -11,6 +11,7 @@
 #include "assets/pictures.h"
 #include "cards/card.h"
 #include "cards/hand_tests.h"
+#include "cards/pay_table.h"
 #include "players/credits.h"
 #include "players/player_store.h"
 
@@ -126,7 +127,7 @@ struct WonHand
 {
     cards::Hand hand{{{3, 9}, {0, 9}, {2, 2}, {1, 5}, {3, 5}}};
     std::array<bool, 5> held{true, true, false, false, false};
-    int handClass = cards::hcNone;
+    cards::HandClass handClass = cards::HandClass::None;
     std::int32_t credits = players::kStartCredits;
 };
 
@@ -136,10 +137,8 @@ WonHand settledHand()
     cards::Hand sorted = won.hand;
     cards::sortHand(sorted);
     won.handClass = cards::classifyHand(sorted);
-    players::PlayerStore store{std::filesystem::path()};
-    store.initTables();
-    won.credits = players::addCredits(players::addCredits(players::kStartCredits, -players::kStake),
-                                      store.payTable.at(static_cast<std::size_t>(won.handClass)));
+    won.credits = players::addCredits(players::addCredits(players::kStartCredits, -cards::kStake),
+                                      cards::payout(won.handClass));
     return won;
 }
 
@@ -162,17 +161,20 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
         painter.drawPixmap(twips(backLefts[i], 4800, 1200, 1600), pictures.cardBack,
                            QRectF(QPointF(0, 0), pictures.cardBack.size()));
     // The status line names the class; the chart that lists it marks its row, top first.
-    const int handClass = won ? won->handClass : cards::hcNone;
-    const int leftMarked = handClass >= 1 && handClass <= 5 ? 7 - handClass : 1;
-    const int rightMarked = handClass >= 6 && handClass <= 10 ? 12 - handClass : 1;
-    painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0),
-                       pictures.ilCaption.picture(won ? 13 - handClass : 1));
+    const cards::HandClass handClass = won ? won->handClass : cards::HandClass::None;
+    const int leftMarked = assets::onLeftChart(handClass) ? assets::chartPictureFor(handClass)
+                                                          : assets::kUnmarkedChart;
+    const int rightMarked = assets::onRightChart(handClass) ? assets::chartPictureFor(handClass)
+                                                            : assets::kUnmarkedChart;
+    const QPixmap& status = won ? pictures.ilCaption.picture(assets::statusLineFor(handClass))
+                                : pictures.ilCaption.picture(assets::StatusLine::PressDeal);
+    painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0), status);
     painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0), pictures.ilChartLeft.picture(leftMarked));
     painter.drawPixmap(QPointF(5880 / 15.0, 2640 / 15.0),
                        pictures.ilChartRight.picture(rightMarked));
     // The Deal button shows the middle of its face; the button cuts the edges off.
     const QRectF deal = twips(4250, 3000, 1035, 1005);
-    const QPixmap& face = pictures.ilOther.picture(2);
+    const QPixmap& face = pictures.ilOther.picture(assets::OtherPicture::DealButton);
     const QSizeF faceSize = face.deviceIndependentSize();
     painter.save();
     painter.setClipRect(deal);
@@ -193,7 +195,9 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
         }
         const QRectF hold = twips(lefts[i], 6600, 1095, 360);
         painter.fillRect(hold, QColor(128, 128, 0));
-        const QPixmap& lamp = pictures.ilOther.picture(won && won->held.at(i) ? 7 : 5);
+        const QPixmap& lamp =
+            pictures.ilOther.picture(won && won->held.at(i) ? assets::OtherPicture::HoldLit
+                                                            : assets::OtherPicture::HoldUnlit);
         const QSizeF lampSize = lamp.deviceIndependentSize();
         painter.drawPixmap(hold.center() - QPointF(lampSize.width() / 2, lampSize.height() / 2),
                            lamp);

@@ -19,7 +19,7 @@ using cards::Hand;
 constexpr int kClasses = 11;
 using ClassCounts = std::array<std::int64_t, kClasses>;
 
-using HandTest = std::int16_t (*)(const Hand&);
+using HandTest = bool (*)(const Hand&);
 
 struct NamedTest
 {
@@ -39,7 +39,7 @@ constexpr NamedTest kTests[] = {
 constexpr ClassCounts kClassCounts = {2'119'728, 4,      48,     480,    624,    2'068,
                                       31'552,    12'672, 14'472, 62'232, 355'080};
 
-// For each test in ranking order, the hands of each class (none, 1..10) it answers 1 for.
+// For each test in ranking order, the hands of each class (none, 1..10) it answers yes for.
 constexpr std::array<ClassCounts, 10> kAccepted = {{
     //  0  1   2    3    4      5       6       7       8       9       10
     {0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0},                                   // royal flush
@@ -100,36 +100,36 @@ cards::HandClass expectedClass(const Hand& hand)
     const bool royalValues = inRunFrom(10); // 10, J, Q, K, A only
 
     if (deuces == 0 && oneSuit && distinct && royalValues) {
-        return cards::hcRoyalFlush;
+        return cards::HandClass::RoyalFlush;
     }
     if (deuces == 4) {
-        return cards::hcFourDeuces;
+        return cards::HandClass::FourDeuces;
     }
     if (deuces >= 1 && oneSuit && distinct && royalValues) {
-        return cards::hcDeucesRoyal;
+        return cards::HandClass::DeucesRoyal;
     }
     if (deuces >= 1 && largestGroup == naturals) {
-        return cards::hcFiveOfAKind;
+        return cards::HandClass::FiveOfAKind;
     }
     if (oneSuit && distinct && inRun) {
-        return cards::hcStraightFlush;
+        return cards::HandClass::StraightFlush;
     }
     if (largestGroup + deuces >= 4) {
-        return cards::hcFourOfAKind;
+        return cards::HandClass::FourOfAKind;
     }
     if ((deuces == 0 && triple && pairs == 1) || (deuces == 1 && pairs == 2)) {
-        return cards::hcFullHouse;
+        return cards::HandClass::FullHouse;
     }
     if (oneSuit) {
-        return cards::hcFlush;
+        return cards::HandClass::Flush;
     }
     if (distinct && inRun) {
-        return cards::hcStraight;
+        return cards::HandClass::Straight;
     }
     if (largestGroup + deuces >= 3) {
-        return cards::hcThreeOfAKind;
+        return cards::HandClass::ThreeOfAKind;
     }
-    return cards::hcNone;
+    return cards::HandClass::None;
 }
 
 struct Tally
@@ -161,10 +161,10 @@ Tally tallyAllHands(const std::array<int, 5>& dealOrder)
                         cards::sortHand(hand);
 
                         const cards::HandClass found = cards::classifyHand(hand);
-                        ++tally.classes[found];
+                        ++tally.classes[static_cast<std::size_t>(cards::rank(found))];
                         for (int t = 0; t < 10; ++t) {
-                            if (kTests[t].test(hand) == 1) {
-                                ++tally.accepted[t][found];
+                            if (kTests[t].test(hand)) {
+                                ++tally.accepted[t][static_cast<std::size_t>(cards::rank(found))];
                             }
                         }
                         if (found != expectedClass(hand)) {

@@ -10,7 +10,7 @@ namespace {
 
 using cards_testing::sortedHand;
 
-using HandTest = std::int16_t (*)(const cards::Hand&);
+using HandTest = bool (*)(const cards::Hand&);
 
 // Ranking order, as the settlement asks them.
 constexpr HandTest kTests[] = {
@@ -26,8 +26,7 @@ std::string answers(const cards::Hand& hand)
 {
     std::string text;
     for (const HandTest test : kTests) {
-        const std::int16_t answer = test(hand);
-        text += answer == 1 ? '1' : answer == 0 ? '0' : '?';
+        text += test(hand) ? '1' : '0';
     }
     return text;
 }
@@ -110,7 +109,7 @@ TEST(HandTests, FullHouseSortsItsOwnCopyOfAnUnsortedHand)
     for (const Case& c : cases) {
         const cards::Hand dealt = cards_testing::parseHand(c.hand);
         const cards::Hand copy = dealt;
-        EXPECT_EQ(cards::isFullHouse(dealt), c.answers[0] - '0') << c.hand;
+        EXPECT_EQ(cards::isFullHouse(dealt), c.answers[0] == '1') << c.hand;
         EXPECT_EQ(cards::isFullHouse(dealt), cards::isFullHouse(sortedHand(c.hand))) << c.hand;
         EXPECT_EQ(dealt, copy) << c.hand;
     }
@@ -124,13 +123,20 @@ TEST(ClassifyHand, FirstTestInRankingOrderThatAnswersDecides)
         cards::HandClass handClass;
     };
     const Expected cases[] = {
-        {"TS JS QS KS AS", cards::hcRoyalFlush},   {"AS 2D 2C 2H 2S", cards::hcFourDeuces},
-        {"2D 2C 2H 2S KS", cards::hcFourDeuces},   {"TH JH QH KH 2S", cards::hcDeucesRoyal},
-        {"2C 2D 7H 7S 7D", cards::hcFiveOfAKind},  {"5H 6H 8H 9H 2C", cards::hcStraightFlush},
-        {"AS 5D 2C 2H 2S", cards::hcFourOfAKind},  {"2C 5S 5D 9C 9H", cards::hcFullHouse},
-        {"2S 2D 4H 7H KH", cards::hcFlush},        {"2C 5D 6H 7S 2H", cards::hcStraight},
-        {"2C 7H 7S 9D KC", cards::hcThreeOfAKind}, {"AS 4D 7C 9H QS", cards::hcNone},
-        {"5S 5D 9C 9H KS", cards::hcNone},         {"5S 5D 8C 9H KS", cards::hcNone},
+        {"TS JS QS KS AS", cards::HandClass::RoyalFlush},
+        {"AS 2D 2C 2H 2S", cards::HandClass::FourDeuces},
+        {"2D 2C 2H 2S KS", cards::HandClass::FourDeuces},
+        {"TH JH QH KH 2S", cards::HandClass::DeucesRoyal},
+        {"2C 2D 7H 7S 7D", cards::HandClass::FiveOfAKind},
+        {"5H 6H 8H 9H 2C", cards::HandClass::StraightFlush},
+        {"AS 5D 2C 2H 2S", cards::HandClass::FourOfAKind},
+        {"2C 5S 5D 9C 9H", cards::HandClass::FullHouse},
+        {"2S 2D 4H 7H KH", cards::HandClass::Flush},
+        {"2C 5D 6H 7S 2H", cards::HandClass::Straight},
+        {"2C 7H 7S 9D KC", cards::HandClass::ThreeOfAKind},
+        {"AS 4D 7C 9H QS", cards::HandClass::None},
+        {"5S 5D 9C 9H KS", cards::HandClass::None},
+        {"5S 5D 8C 9H KS", cards::HandClass::None},
     };
     for (const Expected& c : cases) {
         EXPECT_EQ(cards::classifyHand(sortedHand(c.hand)), c.handClass) << c.hand;
@@ -145,12 +151,8 @@ TEST(ClassifyHand, ImpossibleHandsGetAnAnswerWithoutFault)
     const cards::Hand nonsense{{{-4, 0}, {9, 0}, {0, 20}, {0, 20}, {7, 99}}};
     for (const cards::Hand& hand : {fiveDeuces, nonsense}) {
         const auto handClass = cards::classifyHand(hand);
-        EXPECT_GE(handClass, cards::hcNone);
-        EXPECT_LE(handClass, cards::hcThreeOfAKind);
-        for (const HandTest test : kTests) {
-            const auto answer = test(hand);
-            EXPECT_TRUE(answer == 0 || answer == 1);
-        }
+        EXPECT_GE(handClass, cards::HandClass::None);
+        EXPECT_LE(handClass, cards::HandClass::ThreeOfAKind);
     }
 }
 

@@ -278,7 +278,7 @@ std::string checkBookAndSave(players::PlayerStore& store, players::PlayerRec rec
                              const Bytes& original, std::size_t k)
 {
     const players::PlayerRec before = rec;
-    store.recordHandResult(rec, handClass);
+    store.recordHandResult(rec, static_cast<cards::HandClass>(handClass));
     // A full 16-bit counter may stop the counting; nothing else may.
     const bool won = handClass >= 1 && handClass <= 10;
     const bool roomToCount = before.handsPlayed < 32767 &&
@@ -341,7 +341,6 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
         writeFile(path, original);
 
     players::PlayerStore store(scratchFolder, [] { return kNow; });
-    store.initTables();
     if (store.accountsPath().lexically_normal() != path.lexically_normal())
         return "accounts file is not Players.dat in the program folder";
     const std::size_t count = original.size() / kRec;

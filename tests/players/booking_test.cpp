@@ -1,3 +1,4 @@
+#include "cards/pay_table.h"
 #include "players/player_store.h"
 
 #include "record_helpers.h"
@@ -12,6 +13,12 @@ using players::PlayerRec;
 using players::PlayerStore;
 using Counter = std::int16_t PlayerRec::*;
 using LastWin = runtime::OleDate PlayerRec::*;
+
+// Any number as a class, the ones outside 1 to 10 too.
+cards::HandClass handClass(int k)
+{
+    return static_cast<cards::HandClass>(k);
+}
 
 bool invariantsHold(const PlayerRec& r)
 {
@@ -50,20 +57,9 @@ PlayerRec playedRecord()
 class Booking : public ::testing::Test
 {
 protected:
-    void SetUp() override { store.initTables(); }
-
     double moment = 45600.75;
     PlayerStore store{"unused", [this] { return moment; }};
 };
-
-TEST_F(Booking, PayTableIsEmptyUntilInitialised)
-{
-    PlayerStore fresh("unused", [] { return 0.0; });
-    EXPECT_EQ(fresh.payTable, (std::array<std::int16_t, 11>{}));
-    fresh.initTables();
-    EXPECT_EQ(fresh.payTable,
-              (std::array<std::int16_t, 11>{0, 3000, 1000, 125, 80, 50, 20, 20, 15, 10, 5}));
-}
 
 TEST_F(Booking, EachClassMovesItsCounterCreditsAndDate)
 {
@@ -91,7 +87,7 @@ TEST_F(Booking, EachClassMovesItsCounterCreditsAndDate)
     };
     for (const Case& c : cases) {
         PlayerRec rec = playedRecord();
-        store.recordHandResult(rec, c.handClass);
+        store.recordHandResult(rec, handClass(c.handClass));
 
         PlayerRec expected = playedRecord();
         expected.credits = static_cast<std::int16_t>(expected.credits + c.pays);
@@ -112,9 +108,9 @@ TEST_F(Booking, EachClassMovesItsCounterCreditsAndDate)
 TEST_F(Booking, ALaterWinMovesTheDateAgain)
 {
     PlayerRec rec = playedRecord();
-    store.recordHandResult(rec, 2);
+    store.recordHandResult(rec, cards::HandClass::FourDeuces);
     moment = 45601.5;
-    store.recordHandResult(rec, 2);
+    store.recordHandResult(rec, cards::HandClass::FourDeuces);
     EXPECT_EQ(rec.fourDeuces, 4);
     EXPECT_EQ(rec.lastFourDeuces, 45601.5);
     EXPECT_EQ(rec.credits, -5 + 2000);
@@ -126,8 +122,8 @@ TEST_F(Booking, ALongSessionKeepsTheSums)
     int expectedCredits = 0;
     for (int round = 0; round < 3; ++round) {
         for (std::int16_t k = 0; k <= 10; ++k) {
-            store.recordHandResult(rec, k);
-            expectedCredits += store.payTable[static_cast<std::size_t>(k)];
+            store.recordHandResult(rec, handClass(k));
+            expectedCredits += cards::payout(handClass(k));
             ASSERT_TRUE(invariantsHold(rec));
         }
     }
@@ -140,10 +136,10 @@ TEST_F(Booking, SumsStopAtTheSixteenBitLimits)
 {
     PlayerRec rich = playedRecord();
     rich.credits = 32000;
-    store.recordHandResult(rich, 1);
+    store.recordHandResult(rich, handClass(1));
     EXPECT_EQ(rich.credits, 32767);
     EXPECT_EQ(rich.royalFlushes, 2); // the hand itself still counts
-    store.recordHandResult(rich, 10);
+    store.recordHandResult(rich, handClass(10));
     EXPECT_EQ(rich.credits, 32767);
     EXPECT_TRUE(invariantsHold(rich));
 
@@ -156,13 +152,13 @@ TEST_F(Booking, SumsStopAtTheSixteenBitLimits)
     veteran.handsLost = 32667;
     for (const std::int16_t k : {0, 1, 8}) {
         PlayerRec rec = veteran;
-        store.recordHandResult(rec, k);
+        store.recordHandResult(rec, handClass(k));
         EXPECT_EQ(rec.handsPlayed, 32767) << k;
         EXPECT_EQ(rec.handsWon, 100) << k;
         EXPECT_EQ(rec.handsLost, 32667) << k;
         EXPECT_EQ(rec.royalFlushes, 0) << k;
         EXPECT_EQ(rec.flushes, 100) << k;
-        EXPECT_EQ(rec.credits, store.payTable[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(rec.credits, cards::payout(handClass(k))) << k;
         EXPECT_TRUE(invariantsHold(rec)) << k;
     }
 
@@ -171,7 +167,7 @@ TEST_F(Booking, SumsStopAtTheSixteenBitLimits)
     damaged.fourDeuces = 32767;
     damaged.handsWon = 5;
     damaged.handsPlayed = 5;
-    store.recordHandResult(damaged, 2);
+    store.recordHandResult(damaged, handClass(2));
     EXPECT_EQ(damaged.fourDeuces, 32767);
     EXPECT_EQ(damaged.handsWon, 5);
     EXPECT_EQ(damaged.handsPlayed, 5);
@@ -183,10 +179,10 @@ TEST_F(Booking, ANegativeBalanceIsPaidLikeAnyOther)
 {
     PlayerRec rec;
     rec.credits = -5;
-    store.recordHandResult(rec, 10);
+    store.recordHandResult(rec, handClass(10));
     EXPECT_EQ(rec.credits, 0);
     rec.credits = -32768;
-    store.recordHandResult(rec, 0);
+    store.recordHandResult(rec, handClass(0));
     EXPECT_EQ(rec.credits, -32768);
 }
 

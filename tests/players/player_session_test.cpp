@@ -49,8 +49,6 @@ PlayerRec account(const std::string& name, std::int16_t credits)
 class Session : public ::testing::Test
 {
 protected:
-    Session() { store.initTables(); }
-
     fs::path file() const { return dir / "Players.dat"; }
 
     void writeAccounts(const std::vector<PlayerRec>& records) const
@@ -92,7 +90,7 @@ protected:
     void play(std::int16_t handClass)
     {
         store.curPlayer.credits = players::addCredits(store.curPlayer.credits, -5);
-        store.recordHandResult(store.curPlayer, handClass);
+        store.recordHandResult(store.curPlayer, static_cast<cards::HandClass>(handClass));
     }
 
     TempFolder dir;

@@ -3,11 +3,11 @@
 
 #include "tests/support/top_level.h"
 
-#include "windows/frm_about.h"
-#include "windows/frm_exit.h"
-#include "windows/frm_help.h"
-#include "windows/frm_rankings.h"
-#include "windows/frm_stats.h"
+#include "windows/about_window.h"
+#include "windows/farewell_window.h"
+#include "windows/instructions_window.h"
+#include "windows/rankings_window.h"
+#include "windows/statistics_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +35,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<windows::FrmExit*>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<windows::FarewellWindow*>(watched))
             ++shows;
         return false;
     }
@@ -60,7 +60,7 @@ class ExitPath : public TableTest, public ::testing::WithParamInterface<ExitCase
 protected:
     void TearDown() override
     {
-        for (windows::FrmExit* w : openWindows<windows::FrmExit>())
+        for (windows::FarewellWindow* w : openWindows<windows::FarewellWindow>())
             delete w;
         TableTest::TearDown();
     }
@@ -76,12 +76,12 @@ TEST_P(ExitPath, SavesOnceClosesTheInformationWindowsAndSaysGoodbye)
 
     for (const char* item : {"mnuVwSts", "Mnuplayin", "MnuRankings", "mnuAbout"})
         child<QAction>(item)->trigger();
-    ASSERT_EQ(openWindows<windows::FrmStats>().size(), 1);
-    QPointer<QWidget> stats = openWindows<windows::FrmStats>().front();
+    ASSERT_EQ(openWindows<windows::StatisticsWindow>().size(), 1);
+    QPointer<QWidget> stats = openWindows<windows::StatisticsWindow>().front();
     stats->hide(); // its OK only hides it; the way out still unloads it
-    QPointer<QWidget> help = openWindows<windows::FrmHelp>().value(0);
-    QPointer<QWidget> rankings = openWindows<windows::FrmRankings>().value(0);
-    QPointer<QWidget> about = openWindows<windows::FrmAbout>().value(0);
+    QPointer<QWidget> help = openWindows<windows::InstructionsWindow>().value(0);
+    QPointer<QWidget> rankings = openWindows<windows::RankingsWindow>().value(0);
+    QPointer<QWidget> about = openWindows<windows::AboutWindow>().value(0);
     ASSERT_TRUE(help && rankings && about);
 
     if (!c.fileWritable) {
@@ -111,7 +111,7 @@ TEST_P(ExitPath, SavesOnceClosesTheInformationWindowsAndSaysGoodbye)
     EXPECT_FALSE(rankings);
     EXPECT_FALSE(about);
     EXPECT_FALSE(window->isVisible());
-    const QList<windows::FrmExit*> farewell = openWindows<windows::FrmExit>();
+    const QList<windows::FarewellWindow*> farewell = openWindows<windows::FarewellWindow>();
     ASSERT_EQ(farewell.size(), 1);
     EXPECT_TRUE(farewell.front()->isVisible());
     EXPECT_EQ(counter.shows, 1);
@@ -155,7 +155,7 @@ class ProgramEndWays : public TableTest, public ::testing::WithParamInterface<Lo
 protected:
     void TearDown() override
     {
-        for (windows::FrmExit* w : openWindows<windows::FrmExit>())
+        for (windows::FarewellWindow* w : openWindows<windows::FarewellWindow>())
             delete w;
         TableTest::TearDown();
     }
@@ -175,7 +175,7 @@ protected:
         }
     }
 
-    static void closeFarewell(windows::FrmExit* farewell, FarewellClose way)
+    static void closeFarewell(windows::FarewellWindow* farewell, FarewellClose way)
     {
         if (way == FarewellClose::ExitButton)
             QTest::mouseClick(farewell->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
@@ -213,13 +213,13 @@ TEST_P(ProgramEndWays, TheEventLoopEndsWithTheFarewellWindow)
 
     QList<QWidget*> onScreen, farewellOnly;
     qsizetype lastClosedWithTheGameWindow = -1;
-    QPointer<windows::FrmExit> farewell;
+    QPointer<windows::FarewellWindow> farewell;
     bool farewellClosed = false;
     QTimer::singleShot(0, [&] {
         closeGameWindow(c.game);
         onScreen = visibleWindows();
         lastClosedWithTheGameWindow = lastClosed.count();
-        farewell = openWindows<windows::FrmExit>().value(0);
+        farewell = openWindows<windows::FarewellWindow>().value(0);
         farewellOnly = {farewell.data()};
         // A while later, so that a loop about to end has ended by then.
         QTimer::singleShot(50, [&] {

@@ -153,7 +153,7 @@ TEST_F(Layout, SizeIsHeldWhoeverAsks)
 {
     start("Alice");
     const QSize held = window->size();
-    EXPECT_EQ(window->centralWidget()->size(), table::FrmMain::kClientSize);
+    EXPECT_EQ(window->centralWidget()->size(), table::GameWindow::kClientSize);
     EXPECT_EQ(window->minimumSize(), held);
     EXPECT_EQ(window->maximumSize(), held);
 

@@ -3,10 +3,10 @@
 
 #include "tests/support/top_level.h"
 
-#include "windows/frm_about.h"
-#include "windows/frm_help.h"
-#include "windows/frm_rankings.h"
-#include "windows/frm_stats.h"
+#include "windows/about_window.h"
+#include "windows/instructions_window.h"
+#include "windows/rankings_window.h"
+#include "windows/statistics_window.h"
 
 #include <QAction>
 #include <QPointer>
@@ -34,10 +34,10 @@ template <class W> void openTwice(QAction* item)
 TEST_F(Menus, EachWindowOpensOnlyOnce)
 {
     start("Alice");
-    openTwice<windows::FrmHelp>(child<QAction>("Mnuplayin"));
-    openTwice<windows::FrmRankings>(child<QAction>("MnuRankings"));
-    openTwice<windows::FrmAbout>(child<QAction>("mnuAbout"));
-    openTwice<windows::FrmStats>(child<QAction>("mnuVwSts"));
+    openTwice<windows::InstructionsWindow>(child<QAction>("Mnuplayin"));
+    openTwice<windows::RankingsWindow>(child<QAction>("MnuRankings"));
+    openTwice<windows::AboutWindow>(child<QAction>("mnuAbout"));
+    openTwice<windows::StatisticsWindow>(child<QAction>("mnuVwSts"));
     // The game goes on while they are open.
     playHand("2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2});
     EXPECT_EQ(credits(), "200");
@@ -48,9 +48,10 @@ TEST_F(Menus, WindowsGoWithTheGameWindow)
     start("Alice");
     for (const char* item : {"Mnuplayin", "MnuRankings", "mnuAbout", "mnuVwSts"})
         child<QAction>(item)->trigger();
-    const QList<QPointer<QWidget>> opened = {
-        openWindows<windows::FrmHelp>().value(0), openWindows<windows::FrmRankings>().value(0),
-        openWindows<windows::FrmAbout>().value(0), openWindows<windows::FrmStats>().value(0)};
+    const QList<QPointer<QWidget>> opened = {openWindows<windows::InstructionsWindow>().value(0),
+                                             openWindows<windows::RankingsWindow>().value(0),
+                                             openWindows<windows::AboutWindow>().value(0),
+                                             openWindows<windows::StatisticsWindow>().value(0)};
     for (const QPointer<QWidget>& w : opened)
         ASSERT_TRUE(w);
     opened.back()->hide(); // the statistics window after its OK
@@ -66,10 +67,10 @@ TEST_F(Menus, ViewStatisticsFillsFromTheCurrentPlayer)
     random.deal("AS 4D 7C 9H QS  3D 4S 5D 6D 8D");
     clickDeal();
     child<QAction>("mnuVwSts")->trigger();
-    EXPECT_FLOAT_EQ(store->winPct, 100.0f);
-    windows::FrmStats* stats = openWindows<windows::FrmStats>().value(0);
+    windows::StatisticsWindow* stats = openWindows<windows::StatisticsWindow>().value(0);
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->findChild<QLabel*>("lblval1")->text(), "195") << "the bet is taken at once";
+    EXPECT_EQ(stats->findChild<QLabel*>("lblval18")->text(), "100.");
     stats->close();
 }
 

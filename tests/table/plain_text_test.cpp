@@ -4,7 +4,7 @@
 
 #include "tests/support/top_level.h"
 
-#include "windows/frm_stats.h"
+#include "windows/statistics_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +31,8 @@ TEST_F(PlainText, NamesShowAsTypedInBothWindowsAndInTheRefusals)
         EXPECT_EQ(label("lblpname")->textFormat(), Qt::PlainText);
 
         child<QAction>("mnuVwSts")->trigger();
-        windows::FrmStats* stats = testing_support::openWindows<windows::FrmStats>().value(0);
+        windows::StatisticsWindow* stats =
+            testing_support::openWindows<windows::StatisticsWindow>().value(0);
         ASSERT_NE(stats, nullptr);
         EXPECT_EQ(stats->findChild<QLabel*>("lblpname0")->text(), name);
         EXPECT_EQ(stats->findChild<QLabel*>("lblpname0")->textFormat(), Qt::PlainText);

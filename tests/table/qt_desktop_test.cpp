@@ -54,7 +54,7 @@ protected:
     void startWithRealDesktop(std::function<void(QInputDialog*)> answer)
     {
         store = std::make_unique<players::PlayerStore>(accountsFolder());
-        window = std::make_unique<table::FrmMain>(*store, realDesktop, random);
+        window = std::make_unique<table::GameWindow>(*store, realDesktop, random);
         whenShown<QInputDialog>(std::move(answer));
         window->formLoad();
         window->show();

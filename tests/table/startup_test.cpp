@@ -50,7 +50,6 @@ TEST_P(StartUpFinds, OrCreatesThePlayerNamed)
     EXPECT_EQ(store->playerPos, c.playerPos);
     EXPECT_EQ(accountBytes().size(), c.recordsAfter * players::kRecordSize);
     EXPECT_EQ(recordOnFile(store->playerPos), store->curPlayer);
-    EXPECT_EQ(store->payTable[1], 3000);
 }
 
 INSTANTIATE_TEST_SUITE_P(

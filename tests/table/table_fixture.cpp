@@ -114,7 +114,7 @@ void TableTest::start(const QString& answer)
 {
     store = std::make_unique<players::PlayerStore>(m_folder);
     desktop.inputAnswers.push_back(answer);
-    window = std::make_unique<table::FrmMain>(*store, watched, random);
+    window = std::make_unique<table::GameWindow>(*store, watched, random);
     window->formLoad();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

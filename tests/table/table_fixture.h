@@ -5,7 +5,7 @@
 #include "players/player_store.h"
 #include "runtime/random.h"
 #include "table/card_box.h"
-#include "table/frm_main.h"
+#include "table/game_window.h"
 #include "table/picture_button.h"
 #include "tests/support/scripted_desktop.h"
 
@@ -118,7 +118,7 @@ protected:
     WatchedDesktop watched{desktop};
     DealingRandom random;
     std::unique_ptr<players::PlayerStore> store;
-    std::unique_ptr<table::FrmMain> window;
+    std::unique_ptr<table::GameWindow> window;
 
 private:
     std::filesystem::path m_folder;

@@ -1,8 +1,8 @@
-#include "windows/frm_about.h"
-#include "windows/frm_exit.h"
-#include "windows/frm_help.h"
-#include "windows/frm_rankings.h"
-#include "windows/frm_stats.h"
+#include "windows/about_window.h"
+#include "windows/farewell_window.h"
+#include "windows/instructions_window.h"
+#include "windows/rankings_window.h"
+#include "windows/statistics_window.h"
 #include "windows/web_link.h"
 
 #include "players/player_store.h"
@@ -64,11 +64,14 @@ template <class W> void expectOpensAtMostOnce(std::function<W*()> factory)
 TEST(InformationWindows, EachOpensAtMostOnce)
 {
     ScriptedDesktop desktop;
-    expectOpensAtMostOnce<windows::FrmStats>([] { return new windows::FrmStats({}); });
-    expectOpensAtMostOnce<windows::FrmHelp>([] { return new windows::FrmHelp; });
-    expectOpensAtMostOnce<windows::FrmRankings>([] { return new windows::FrmRankings; });
-    expectOpensAtMostOnce<windows::FrmAbout>([&] { return new windows::FrmAbout(desktop); });
-    expectOpensAtMostOnce<windows::FrmExit>([&] { return new windows::FrmExit(desktop); });
+    expectOpensAtMostOnce<windows::StatisticsWindow>(
+        [] { return new windows::StatisticsWindow({}); });
+    expectOpensAtMostOnce<windows::InstructionsWindow>(
+        [] { return new windows::InstructionsWindow; });
+    expectOpensAtMostOnce<windows::RankingsWindow>([] { return new windows::RankingsWindow; });
+    expectOpensAtMostOnce<windows::AboutWindow>([&] { return new windows::AboutWindow(desktop); });
+    expectOpensAtMostOnce<windows::FarewellWindow>(
+        [&] { return new windows::FarewellWindow(desktop); });
 }
 
 struct Design
@@ -83,17 +86,17 @@ TEST(InformationWindows, FixedFramesWithACloseBoxOnly)
 {
     ScriptedDesktop desktop;
     const Design designs[] = {
-        {[] { return new windows::FrmStats({}); }, "Statistics", {545, 406}, Qt::Tool},
-        {[] { return new windows::FrmHelp; },
+        {[] { return new windows::StatisticsWindow({}); }, "Statistics", {545, 406}, Qt::Tool},
+        {[] { return new windows::InstructionsWindow; },
          "Deuces Wild Video Poker Instructions",
          {506, 429},
          Qt::Window},
-        {[] { return new windows::FrmRankings; }, "Hand Rankings", {656, 444}, Qt::Window},
-        {[&] { return new windows::FrmAbout(desktop); },
+        {[] { return new windows::RankingsWindow; }, "Hand Rankings", {656, 444}, Qt::Window},
+        {[&] { return new windows::AboutWindow(desktop); },
          "About Deuces Wild Video Poker",
          {287, 169},
          Qt::Dialog},
-        {[&] { return new windows::FrmExit(desktop); },
+        {[&] { return new windows::FarewellWindow(desktop); },
          "Thanks For Playing",
          {399, 300},
          Qt::Window},
@@ -135,11 +138,11 @@ QRect textArea(QWidget* w)
 struct AllWindows
 {
     ScriptedDesktop desktop;
-    windows::FrmStats stats{{}};
-    windows::FrmHelp help;
-    windows::FrmRankings rankings;
-    windows::FrmAbout about{desktop};
-    windows::FrmExit farewell{desktop};
+    windows::StatisticsWindow stats{{}};
+    windows::InstructionsWindow help;
+    windows::RankingsWindow rankings;
+    windows::AboutWindow about{desktop};
+    windows::FarewellWindow farewell{desktop};
 
     std::array<QWidget*, 5> list() { return {&stats, &help, &rankings, &about, &farewell}; }
 };
@@ -193,8 +196,8 @@ void expectWhollyVisible(QPlainTextEdit* box, bool hardBreaks)
 
 TEST(HelpWindows, InstructionTextsKeepTheirLineStructureAndFit)
 {
-    runtime::Form<windows::FrmHelp> form([] { return new windows::FrmHelp; });
-    windows::FrmHelp& help = form.show();
+    runtime::Form<windows::InstructionsWindow> form([] { return new windows::InstructionsWindow; });
+    windows::InstructionsWindow& help = form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
 
     auto* objective = help.findChild<QPlainTextEdit*>("txtboxInstruct");
@@ -228,8 +231,8 @@ TEST(HelpWindows, InstructionTextsKeepTheirLineStructureAndFit)
 
 TEST(HelpWindows, RankingsDefineNineHandsBestFirst)
 {
-    runtime::Form<windows::FrmRankings> form([] { return new windows::FrmRankings; });
-    windows::FrmRankings& rankings = form.show();
+    runtime::Form<windows::RankingsWindow> form([] { return new windows::RankingsWindow; });
+    windows::RankingsWindow& rankings = form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rankings));
     auto* box = rankings.findChild<QPlainTextEdit*>("txtboxRanks");
     ASSERT_TRUE(box);
@@ -252,7 +255,7 @@ TEST(HelpWindows, RankingsDefineNineHandsBestFirst)
 
 TEST(HelpWindows, TypedTextStaysWhileOpenAndGoesWithTheWindow)
 {
-    runtime::Form<windows::FrmHelp> form([] { return new windows::FrmHelp; });
+    runtime::Form<windows::InstructionsWindow> form([] { return new windows::InstructionsWindow; });
     auto box = [&] { return form.get()->findChild<QPlainTextEdit*>("txtboxSpec"); };
     form.show();
     const QString designed = box()->toPlainText();
@@ -283,7 +286,7 @@ void pressOnOpening(runtime::Form<W>& form, Qt::Key key,
 
 TEST(HelpWindows, EnterClosesRankingsButEscClosesNeither)
 {
-    runtime::Form<windows::FrmRankings> rankings([] { return new windows::FrmRankings; });
+    runtime::Form<windows::RankingsWindow> rankings([] { return new windows::RankingsWindow; });
     pressOnOpening(rankings, Qt::Key_Escape);
     EXPECT_TRUE(rankings.isLoaded());
     rankings.unload();
@@ -292,7 +295,7 @@ TEST(HelpWindows, EnterClosesRankingsButEscClosesNeither)
     pressOnOpening(rankings, Qt::Key_Space);
     EXPECT_FALSE(rankings.isLoaded());
 
-    runtime::Form<windows::FrmHelp> help([] { return new windows::FrmHelp; });
+    runtime::Form<windows::InstructionsWindow> help([] { return new windows::InstructionsWindow; });
     pressOnOpening(help, Qt::Key_Escape);
     EXPECT_TRUE(help.isLoaded());
 }
@@ -310,8 +313,8 @@ TEST(WebLink, HandsTheFixedAddressToTheDesktop)
 TEST(AboutWindow, EachClickAsksTheDesktopOnceAndTheWindowStays)
 {
     ScriptedDesktop desktop;
-    runtime::Form<windows::FrmAbout> form([&] { return new windows::FrmAbout(desktop); });
-    windows::FrmAbout& about = form.show();
+    runtime::Form<windows::AboutWindow> form([&] { return new windows::AboutWindow(desktop); });
+    windows::AboutWindow& about = form.show();
     QTest::mouseClick(about.findChild<QPushButton*>("cmdQVHOME"), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QPushButton*>("cmdUPDATE"), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QPushButton*>("cmdQVHOME"), Qt::LeftButton);
@@ -329,7 +332,7 @@ TEST(AboutWindow, EachClickAsksTheDesktopOnceAndTheWindowStays)
 TEST(AboutWindow, EnterOrAltOCloseItEscDoesNot)
 {
     ScriptedDesktop desktop;
-    runtime::Form<windows::FrmAbout> form([&] { return new windows::FrmAbout(desktop); });
+    runtime::Form<windows::AboutWindow> form([&] { return new windows::AboutWindow(desktop); });
     pressOnOpening(form, Qt::Key_Escape);
     EXPECT_TRUE(form.isLoaded());
     form.unload();
@@ -343,7 +346,8 @@ TEST(AboutWindow, EnterOrAltOCloseItEscDoesNot)
 TEST(FarewellWindow, EnterVisitsTheHomePageAndExitCloses)
 {
     ScriptedDesktop desktop;
-    runtime::Form<windows::FrmExit> form([&] { return new windows::FrmExit(desktop); });
+    runtime::Form<windows::FarewellWindow> form(
+        [&] { return new windows::FarewellWindow(desktop); });
     pressOnOpening(form, Qt::Key_Return);
     ASSERT_TRUE(form.isLoaded());
     EXPECT_TRUE(form.get()->isVisible());
@@ -374,8 +378,8 @@ QList<QLabel*> figureLabels(QWidget& stats, QWidget& about)
 TEST(InformationWindows, FiguresAreLiningNumeralsInTheirOwnSerif)
 {
     ScriptedDesktop desktop;
-    windows::FrmStats stats({});
-    windows::FrmAbout about(desktop);
+    windows::StatisticsWindow stats({});
+    windows::AboutWindow about(desktop);
     for (QLabel* label : figureLabels(stats, about)) {
         ASSERT_NE(label, nullptr);
         SCOPED_TRACE(label->objectName().toStdString());
@@ -421,7 +425,7 @@ TEST(InformationWindows, StatisticsFiguresStandOnTheirCaptionsLineAndKeepClearOf
     r.handsWon = 2;
     for (const auto counter : players::kClassCounters)
         r.*counter = 1; // 33.333 in every row
-    windows::FrmStats stats({});
+    windows::StatisticsWindow stats({});
     stats.fill(store);
     QLocale::setDefault(saved);
 

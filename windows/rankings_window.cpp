@@ -1,6 +1,6 @@
-#include "windows/frm_rankings.h"
+#include "windows/rankings_window.h"
 
-#include "ui_frmRankings.h"
+#include "ui_rankings_window.h"
 
 #include "assets/pictures.h"
 #include "windows/form_design.h"
@@ -9,8 +9,8 @@
 
 namespace windows {
 
-FrmRankings::FrmRankings(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::frmRankings>())
+RankingsWindow::RankingsWindow(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::RankingsWindow>())
 {
     m_ui->setupUi(this);
     applyPointSizes(this);
@@ -22,6 +22,6 @@ FrmRankings::FrmRankings(QWidget* parent)
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
-FrmRankings::~FrmRankings() = default;
+RankingsWindow::~RankingsWindow() = default;
 
 } // namespace windows

@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace Ui {
-class frmExit;
+class FarewellWindow;
 }
 
 namespace runtime {
@@ -15,16 +15,16 @@ class Desktop;
 namespace windows {
 
 // The farewell window, the last window of the program: closing it ends the program.
-class FrmExit : public QWidget
+class FarewellWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmExit(runtime::Desktop& desktop, QWidget* parent = nullptr);
-    ~FrmExit() override;
+    explicit FarewellWindow(runtime::Desktop& desktop, QWidget* parent = nullptr);
+    ~FarewellWindow() override;
 
 private:
-    std::unique_ptr<Ui::frmExit> m_ui;
+    std::unique_ptr<Ui::FarewellWindow> m_ui;
     runtime::Desktop& m_desktop;
 };
 

@@ -5,22 +5,22 @@
 #include <memory>
 
 namespace Ui {
-class frmRankings;
+class RankingsWindow;
 }
 
 namespace windows {
 
 // The paying hands, best first, each with an example.
-class FrmRankings : public QWidget
+class RankingsWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmRankings(QWidget* parent = nullptr);
-    ~FrmRankings() override;
+    explicit RankingsWindow(QWidget* parent = nullptr);
+    ~RankingsWindow() override;
 
 private:
-    std::unique_ptr<Ui::frmRankings> m_ui;
+    std::unique_ptr<Ui::RankingsWindow> m_ui;
 };
 
 } // namespace windows

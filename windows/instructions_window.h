@@ -5,22 +5,22 @@
 #include <memory>
 
 namespace Ui {
-class frmhelp;
+class InstructionsWindow;
 }
 
 namespace windows {
 
 // How to play: the aim, the wild deuces and the course of a hand.
-class FrmHelp : public QWidget
+class InstructionsWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmHelp(QWidget* parent = nullptr);
-    ~FrmHelp() override;
+    explicit InstructionsWindow(QWidget* parent = nullptr);
+    ~InstructionsWindow() override;
 
 private:
-    std::unique_ptr<Ui::frmhelp> m_ui;
+    std::unique_ptr<Ui::InstructionsWindow> m_ui;
 };
 
 } // namespace windows

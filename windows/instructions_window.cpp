@@ -1,6 +1,6 @@
-#include "windows/frm_help.h"
+#include "windows/instructions_window.h"
 
-#include "ui_frmhelp.h"
+#include "ui_instructions_window.h"
 
 #include "assets/pictures.h"
 #include "windows/form_design.h"
@@ -11,7 +11,8 @@
 
 namespace windows {
 
-FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::frmhelp>())
+InstructionsWindow::InstructionsWindow(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::InstructionsWindow>())
 {
     m_ui->setupUi(this);
     applyPointSizes(this);
@@ -24,6 +25,6 @@ FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::f
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
-FrmHelp::~FrmHelp() = default;
+InstructionsWindow::~InstructionsWindow() = default;
 
 } // namespace windows

@@ -1,6 +1,6 @@
-#include "windows/frm_exit.h"
+#include "windows/farewell_window.h"
 
-#include "ui_frmExit.h"
+#include "ui_farewell_window.h"
 
 #include "assets/pictures.h"
 #include "windows/form_design.h"
@@ -11,8 +11,8 @@
 
 namespace windows {
 
-FrmExit::FrmExit(runtime::Desktop& desktop, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::frmExit>()), m_desktop(desktop)
+FarewellWindow::FarewellWindow(runtime::Desktop& desktop, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::FarewellWindow>()), m_desktop(desktop)
 {
     m_ui->setupUi(this);
     applyPointSizes(this);
@@ -28,6 +28,6 @@ FrmExit::FrmExit(runtime::Desktop& desktop, QWidget* parent)
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
-FrmExit::~FrmExit() = default;
+FarewellWindow::~FarewellWindow() = default;
 
 } // namespace windows

@@ -9,7 +9,7 @@
 class QLabel;
 
 namespace Ui {
-class frmStats;
+class StatisticsWindow;
 }
 
 namespace players {
@@ -20,16 +20,15 @@ namespace windows {
 
 // The current player's account at the moment of the last fill: a snapshot that does
 // not follow later hands.
-class FrmStats : public QWidget
+class StatisticsWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmStats(std::function<void()> activateGameWindow, QWidget* parent = nullptr);
-    ~FrmStats() override;
+    explicit StatisticsWindow(std::function<void()> activateGameWindow, QWidget* parent = nullptr);
+    ~StatisticsWindow() override;
 
-    // Fills every label from store.curPlayer and stores the percentages it shows in
-    // store.winPct and store.handPct.
+    // Fills every label from store.curPlayer.
     void fill(players::PlayerStore& store);
 
 protected:
@@ -39,7 +38,7 @@ private:
     void cmdOKClick();
     void showValue(int index, const QString& text);
 
-    std::unique_ptr<Ui::frmStats> m_ui;
+    std::unique_ptr<Ui::StatisticsWindow> m_ui;
     std::function<void()> m_activateGameWindow;
     std::array<QLabel*, 29> m_values{}; // lblval0..lblval28; element 2 has no row
     std::array<int, 29> m_rightEdges{};

@@ -1,6 +1,6 @@
-#include "windows/frm_about.h"
+#include "windows/about_window.h"
 
-#include "ui_frmAbout.h"
+#include "ui_about_window.h"
 
 #include "assets/pictures.h"
 #include "windows/form_design.h"
@@ -12,8 +12,8 @@
 
 namespace windows {
 
-FrmAbout::FrmAbout(runtime::Desktop& desktop, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::frmAbout>()), m_desktop(desktop)
+AboutWindow::AboutWindow(runtime::Desktop& desktop, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::AboutWindow>()), m_desktop(desktop)
 {
     m_ui->setupUi(this);
     applyPointSizes(this);
@@ -38,6 +38,6 @@ FrmAbout::FrmAbout(runtime::Desktop& desktop, QWidget* parent)
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
-FrmAbout::~FrmAbout() = default;
+AboutWindow::~AboutWindow() = default;
 
 } // namespace windows

@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace Ui {
-class frmAbout;
+class AboutWindow;
 }
 
 namespace runtime {
@@ -15,16 +15,16 @@ class Desktop;
 namespace windows {
 
 // The game's title and version, with links to the maker's home and version pages.
-class FrmAbout : public QWidget
+class AboutWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmAbout(runtime::Desktop& desktop, QWidget* parent = nullptr);
-    ~FrmAbout() override;
+    explicit AboutWindow(runtime::Desktop& desktop, QWidget* parent = nullptr);
+    ~AboutWindow() override;
 
 private:
-    std::unique_ptr<Ui::frmAbout> m_ui;
+    std::unique_ptr<Ui::AboutWindow> m_ui;
     runtime::Desktop& m_desktop;
 };
 

@@ -1,6 +1,6 @@
-#include "windows/frm_stats.h"
+#include "windows/statistics_window.h"
 
-#include "ui_frmStats.h"
+#include "ui_statistics_window.h"
 
 #include "players/player_rec.h"
 #include "players/player_store.h"
@@ -53,8 +53,8 @@ QString number(std::int16_t value)
 
 } // namespace
 
-FrmStats::FrmStats(std::function<void()> activateGameWindow, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::frmStats>()),
+StatisticsWindow::StatisticsWindow(std::function<void()> activateGameWindow, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::StatisticsWindow>()),
       m_activateGameWindow(std::move(activateGameWindow))
 {
     m_ui->setupUi(this);
@@ -81,12 +81,12 @@ FrmStats::FrmStats(std::function<void()> activateGameWindow, QWidget* parent)
             m_rightEdges[i] = m_values[i]->geometry().right();
     }
 
-    connect(m_ui->cmdOK, &QPushButton::clicked, this, &FrmStats::cmdOKClick);
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &StatisticsWindow::cmdOKClick);
 }
 
-FrmStats::~FrmStats() = default;
+StatisticsWindow::~StatisticsWindow() = default;
 
-void FrmStats::fill(players::PlayerStore& store)
+void StatisticsWindow::fill(players::PlayerStore& store)
 {
     const players::PlayerRec& rec = store.curPlayer;
 
@@ -107,16 +107,12 @@ void FrmStats::fill(players::PlayerStore& store)
     showValue(16, lastWinText(rec.lastDeucesRoyal));
     showValue(17, lastWinText(rec.lastFourDeuces));
 
-    store.winPct = percentage(rec.handsWon, rec.handsPlayed);
-    showValue(18, percentText(store.winPct));
-    for (int handClass = 1; handClass <= 10; ++handClass) {
-        const auto i = static_cast<std::size_t>(handClass);
-        store.handPct[i] = percentage(classCount(handClass), rec.handsPlayed);
-        showValue(18 + handClass, percentText(store.handPct[i]));
-    }
+    showValue(18, percentText(percentage(rec.handsWon, rec.handsPlayed)));
+    for (int handClass = 1; handClass <= 10; ++handClass)
+        showValue(18 + handClass, percentText(percentage(classCount(handClass), rec.handsPlayed)));
 }
 
-void FrmStats::showValue(int index, const QString& text)
+void StatisticsWindow::showValue(int index, const QString& text)
 {
     const auto i = static_cast<std::size_t>(index);
     QLabel* label = m_values[i];
@@ -125,14 +121,14 @@ void FrmStats::showValue(int index, const QString& text)
     label->move(m_rightEdges[i] - label->width() + 1, label->y());
 }
 
-void FrmStats::cmdOKClick()
+void StatisticsWindow::cmdOKClick()
 {
     hide();
     if (m_activateGameWindow)
         m_activateGameWindow();
 }
 
-void FrmStats::closeEvent(QCloseEvent* event)
+void StatisticsWindow::closeEvent(QCloseEvent* event)
 {
     // Closing by the close box or by the exit path hands the focus back to the game
     // window just as OK does; the window is destroyed afterwards.

@@ -18,7 +18,7 @@ class QPixmap;
 class QResizeEvent;
 
 namespace Ui {
-class frmMain;
+class GameWindow;
 }
 namespace assets {
 struct Pictures;
@@ -29,11 +29,11 @@ class RandomSource;
 class Status;
 } // namespace runtime
 namespace windows {
-class FrmAbout;
-class FrmExit;
-class FrmHelp;
-class FrmRankings;
-class FrmStats;
+class AboutWindow;
+class FarewellWindow;
+class InstructionsWindow;
+class RankingsWindow;
+class StatisticsWindow;
 } // namespace windows
 
 namespace table {
@@ -44,14 +44,14 @@ class PictureButton;
 // The game table: the program's main window, the deal and draw cycle, the player
 // commands and the way out. Its collaborators come in from outside so that tests can
 // answer the name prompt, read the messages and deal known cards.
-class FrmMain : public QMainWindow
+class GameWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    FrmMain(players::PlayerStore& store, runtime::Desktop& desktop, runtime::RandomSource& random,
-            QWidget* parent = nullptr);
-    ~FrmMain() override;
+    GameWindow(players::PlayerStore& store, runtime::Desktop& desktop,
+               runtime::RandomSource& random, QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     // Start-up: places the window, asks for the player and loads or creates it. Runs
     // once, before the window is first shown.
@@ -108,7 +108,7 @@ private:
     const QPixmap& face(const cards::Card& card) const;
     void activateGameWindow();
 
-    std::unique_ptr<Ui::frmMain> ui;
+    std::unique_ptr<Ui::GameWindow> ui;
     std::array<CardBox*, 5> m_pHand{};
     std::array<PictureButton*, 5> m_chkHold{};
 
@@ -123,11 +123,11 @@ private:
     bool m_exiting = false;
     bool m_closing = false;
 
-    runtime::Form<windows::FrmAbout> m_about;
-    runtime::Form<windows::FrmHelp> m_help;
-    runtime::Form<windows::FrmRankings> m_rankings;
-    runtime::Form<windows::FrmStats> m_stats;
-    runtime::Form<windows::FrmExit> m_farewell;
+    runtime::Form<windows::AboutWindow> m_about;
+    runtime::Form<windows::InstructionsWindow> m_help;
+    runtime::Form<windows::RankingsWindow> m_rankings;
+    runtime::Form<windows::StatisticsWindow> m_stats;
+    runtime::Form<windows::FarewellWindow> m_farewell;
 };
 
 } // namespace table

@@ -1,9 +1,10 @@
-#include "table/frm_main.h"
+#include "table/game_window.h"
 
-#include "ui_frmMain.h"
+#include "ui_game_window.h"
 
 #include "assets/pictures.h"
 #include "cards/hand_tests.h"
+#include "cards/pay_table.h"
 #include "players/credits.h"
 #include "players/player_rec.h"
 #include "players/player_store.h"
@@ -15,11 +16,11 @@
 #include "table/backup.h"
 #include "table/card_box.h"
 #include "table/picture_button.h"
-#include "windows/frm_about.h"
-#include "windows/frm_exit.h"
-#include "windows/frm_help.h"
-#include "windows/frm_rankings.h"
-#include "windows/frm_stats.h"
+#include "windows/about_window.h"
+#include "windows/farewell_window.h"
+#include "windows/instructions_window.h"
+#include "windows/rankings_window.h"
+#include "windows/statistics_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -46,16 +47,8 @@ const QString kDeal = QStringLiteral("Deal");
 const QString kHit = QStringLiteral("Hit");
 const char* const kTag = "tag";
 
-// ILother pictures.
-constexpr int kDealFace = 2;
-constexpr int kDrawFace = 3;
-constexpr int kHoldUnlit = 5;
-constexpr int kHoldDisabled = 6;
-constexpr int kHoldLit = 7;
-// ILCaption pictures.
-constexpr int kPressDeal = 1;
-constexpr int kHoldAndDraw = 2;
-constexpr int kNotAWinner = 13;
+using assets::OtherPicture;
+using assets::StatusLine;
 
 // Text written right to left (a Hebrew name) keeps to itself inside an isolate, and
 // does not turn the quote marks and commas around it.
@@ -97,15 +90,15 @@ QString unstorableName(const QString& name, const std::vector<std::string>& char
 
 } // namespace
 
-FrmMain::FrmMain(players::PlayerStore& store, runtime::Desktop& desktop,
-                 runtime::RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), m_store(store), m_desktop(desktop),
-      m_random(random), m_session(store),
-      m_about([this] { return new windows::FrmAbout(m_desktop); }),
-      m_help([] { return new windows::FrmHelp(); }),
-      m_rankings([] { return new windows::FrmRankings(); }),
-      m_stats([this] { return new windows::FrmStats([this] { activateGameWindow(); }); }),
-      m_farewell([this] { return new windows::FrmExit(m_desktop); })
+GameWindow::GameWindow(players::PlayerStore& store, runtime::Desktop& desktop,
+                       runtime::RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), m_store(store),
+      m_desktop(desktop), m_random(random), m_session(store),
+      m_about([this] { return new windows::AboutWindow(m_desktop); }),
+      m_help([] { return new windows::InstructionsWindow(); }),
+      m_rankings([] { return new windows::RankingsWindow(); }),
+      m_stats([this] { return new windows::StatisticsWindow([this] { activateGameWindow(); }); }),
+      m_farewell([this] { return new windows::FarewellWindow(m_desktop); })
 {
     ui->setupUi(this);
     runtime::showLabelsAsPlainText(this);
@@ -122,24 +115,24 @@ FrmMain::FrmMain(players::PlayerStore& store, runtime::Desktop& desktop,
     // the window too.
     setFixedSize(heldSize());
 
-    connect(ui->cmdDeal, &QAbstractButton::clicked, this, &FrmMain::cmdDealClick);
+    connect(ui->cmdDeal, &QAbstractButton::clicked, this, &GameWindow::cmdDealClick);
     for (int i = 0; i < 5; ++i) {
         // toggled, not clicked: clearing a held button from the code must run the same
         // handler, nested, before the assignment returns.
         connect(m_chkHold[i], &QAbstractButton::toggled, this, [this, i] { chkHoldClick(i); });
         connect(m_pHand[i], &CardBox::clicked, this, [this, i] { pHandClick(i); });
     }
-    connect(ui->mnuNewPl, &QAction::triggered, this, &FrmMain::mnuNewPlClick);
-    connect(ui->mnuChanPl, &QAction::triggered, this, &FrmMain::mnuChanPlClick);
-    connect(ui->mnuBackupSt, &QAction::triggered, this, &FrmMain::mnuBackupStClick);
-    connect(ui->mnuExit, &QAction::triggered, this, &FrmMain::mnuExitClick);
-    connect(ui->mnuVwSts, &QAction::triggered, this, &FrmMain::mnuVwStsClick);
-    connect(ui->Mnuplayin, &QAction::triggered, this, &FrmMain::mnuplayinClick);
-    connect(ui->MnuRankings, &QAction::triggered, this, &FrmMain::mnuRankingsClick);
-    connect(ui->mnuAbout, &QAction::triggered, this, &FrmMain::mnuAboutClick);
+    connect(ui->mnuNewPl, &QAction::triggered, this, &GameWindow::mnuNewPlClick);
+    connect(ui->mnuChanPl, &QAction::triggered, this, &GameWindow::mnuChanPlClick);
+    connect(ui->mnuBackupSt, &QAction::triggered, this, &GameWindow::mnuBackupStClick);
+    connect(ui->mnuExit, &QAction::triggered, this, &GameWindow::mnuExitClick);
+    connect(ui->mnuVwSts, &QAction::triggered, this, &GameWindow::mnuVwStsClick);
+    connect(ui->Mnuplayin, &QAction::triggered, this, &GameWindow::mnuplayinClick);
+    connect(ui->MnuRankings, &QAction::triggered, this, &GameWindow::mnuRankingsClick);
+    connect(ui->mnuAbout, &QAction::triggered, this, &GameWindow::mnuAboutClick);
 }
 
-FrmMain::~FrmMain()
+GameWindow::~GameWindow()
 {
     // Their close handling calls back into this window (the statistics window
     // activates it), so they go while it is still whole.
@@ -152,10 +145,9 @@ FrmMain::~FrmMain()
 
 // ---- start-up and player commands -------------------------------------------------
 
-void FrmMain::formLoad()
+void GameWindow::formLoad()
 {
     move(kStartPosition);
-    m_store.initTables();
     for (int i = 0; i < 5; ++i) {
         m_pHand[i]->setVisible(false);
         m_chkHold[i]->setEnabled(false);
@@ -182,24 +174,24 @@ void FrmMain::formLoad()
 // Painting the pictures takes longer than everything else at start-up together, so
 // the window takes them once the player has answered the name prompt, before it is
 // first shown.
-void FrmMain::showDesignPictures()
+void GameWindow::showDesignPictures()
 {
     const assets::Pictures& pictures = pics();
     setWindowIcon(pictures.windowIcon);
     ui->Image1->setPixmap(pictures.background);
     for (QLabel* back : {ui->imgHeld0, ui->imgHeld1, ui->imgHeld2, ui->imgHeld3, ui->imgHeld4})
         back->setPixmap(pictures.cardBack);
-    ui->ImgCaption->setPixmap(pictures.ilCaption.picture(kPressDeal));
-    ui->pchartleft->setPixmap(pictures.ilChartLeft.picture(1));
-    ui->pchartright->setPixmap(pictures.ilChartRight.picture(1));
-    ui->cmdDeal->setPicture(pictures.ilOther.picture(kDealFace));
+    ui->ImgCaption->setPixmap(pictures.ilCaption.picture(StatusLine::PressDeal));
+    ui->pchartleft->setPixmap(pictures.ilChartLeft.picture(assets::kUnmarkedChart));
+    ui->pchartright->setPixmap(pictures.ilChartRight.picture(assets::kUnmarkedChart));
+    ui->cmdDeal->setPicture(pictures.ilOther.picture(OtherPicture::DealButton));
     for (PictureButton* hold : m_chkHold) {
-        hold->setPicture(pictures.ilOther.picture(kHoldUnlit));
-        hold->setDisabledPicture(pictures.ilOther.picture(kHoldDisabled));
+        hold->setPicture(pictures.ilOther.picture(OtherPicture::HoldUnlit));
+        hold->setDisabledPicture(pictures.ilOther.picture(OtherPicture::HoldDisabled));
     }
 }
 
-void FrmMain::mnuNewPlClick()
+void GameWindow::mnuNewPlClick()
 {
     const QString name = askName();
     const players::SessionResult result = m_session.newPlayer(name.toStdString());
@@ -222,7 +214,7 @@ void FrmMain::mnuNewPlClick()
     }
 }
 
-void FrmMain::mnuChanPlClick()
+void GameWindow::mnuChanPlClick()
 {
     const QString name = askName();
     const players::SessionResult result = m_session.changePlayer(name.toStdString());
@@ -245,7 +237,7 @@ void FrmMain::mnuChanPlClick()
     }
 }
 
-QString FrmMain::askName()
+QString GameWindow::askName()
 {
     // One spelling per name: an accent typed as a mark after its letter is the same
     // name as the accented letter, which is how the accounts file holds it.
@@ -255,7 +247,7 @@ QString FrmMain::askName()
 
 // A save found the account of a player whose start-up read had failed; the record
 // shown so far was a stand-in.
-void FrmMain::showRejoinedPlayer(const players::SessionResult& result)
+void GameWindow::showRejoinedPlayer(const players::SessionResult& result)
 {
     if (!result.rejoined)
         return;
@@ -264,30 +256,30 @@ void FrmMain::showRejoinedPlayer(const players::SessionResult& result)
 }
 
 // A refusal names the command that failed, then why.
-void FrmMain::refuse(const QString& command, const QString& reason)
+void GameWindow::refuse(const QString& command, const QString& reason)
 {
     m_desktop.messageBox(this, command + QStringLiteral("\r\n") + reason, kErrorTitle);
 }
 
-void FrmMain::report(const runtime::Status& status)
+void GameWindow::report(const runtime::Status& status)
 {
     if (!status)
         m_desktop.messageBox(this, QString::fromStdString(status.message()), kErrorTitle);
 }
 
-void FrmMain::showCredits()
+void GameWindow::showCredits()
 {
     ui->lblCredits->setText(QString::fromStdString(runtime::intToText(m_store.curPlayer.credits)));
 }
 
-void FrmMain::showPlayerName()
+void GameWindow::showPlayerName()
 {
     ui->lblpname->setText(QString::fromStdString(players::displayName(m_store.curPlayer)));
 }
 
 // ---- the play cycle ------------------------------------------------------------------
 
-void FrmMain::cmdDealClick()
+void GameWindow::cmdDealClick()
 {
     const QString tag = ui->cmdDeal->property(kTag).toString();
     if (tag == kDeal)
@@ -296,13 +288,13 @@ void FrmMain::cmdDealClick()
         draw();
 }
 
-void FrmMain::deal()
+void GameWindow::deal()
 {
-    ui->pchartright->setPixmap(pics().ilChartRight.picture(1));
-    ui->pchartleft->setPixmap(pics().ilChartLeft.picture(1));
+    ui->pchartright->setPixmap(pics().ilChartRight.picture(assets::kUnmarkedChart));
+    ui->pchartleft->setPixmap(pics().ilChartLeft.picture(assets::kUnmarkedChart));
 
-    addToCreditsLabel(-players::kStake);
-    m_store.curPlayer.credits = players::addCredits(m_store.curPlayer.credits, -players::kStake);
+    addToCreditsLabel(-cards::kStake);
+    m_store.curPlayer.credits = players::addCredits(m_store.curPlayer.credits, -cards::kStake);
 
     std::array<cards::CardNumber, 11> deck{};
     std::array<cards::Card, 11> dealt{};
@@ -322,12 +314,12 @@ void FrmMain::deal()
         hold->setChecked(false);
 
     ui->cmdDeal->setProperty(kTag, kHit);
-    ui->cmdDeal->setPicture(pics().ilOther.picture(kDrawFace));
+    ui->cmdDeal->setPicture(pics().ilOther.picture(OtherPicture::DrawButton));
     ui->cmdDeal->setFocus();
-    ui->ImgCaption->setPixmap(pics().ilCaption.picture(kHoldAndDraw));
+    ui->ImgCaption->setPixmap(pics().ilCaption.picture(StatusLine::HoldAndDraw));
 }
 
-void FrmMain::draw()
+void GameWindow::draw()
 {
     for (int p = 0; p < 5; ++p) {
         if (!m_chkHold[p]->isChecked()) {
@@ -344,33 +336,35 @@ void FrmMain::draw()
         hold->setEnabled(false);
     }
     ui->cmdDeal->setProperty(kTag, kDeal);
-    ui->cmdDeal->setPicture(pics().ilOther.picture(kDealFace));
+    ui->cmdDeal->setPicture(pics().ilOther.picture(OtherPicture::DealButton));
     ui->cmdDeal->setFocus();
 }
 
-void FrmMain::evaluateHand(cards::Hand& hand)
+void GameWindow::evaluateHand(cards::Hand& hand)
 {
     const cards::HandClass handClass = cards::classifyHand(hand);
-    if (handClass != cards::hcNone) {
-        addToCreditsLabel(m_store.payTable[handClass]);
-        ui->ImgCaption->setPixmap(pics().ilCaption.picture(13 - handClass));
-        if (handClass <= cards::hcStraightFlush)
-            ui->pchartleft->setPixmap(pics().ilChartLeft.picture(7 - handClass));
+    if (handClass != cards::HandClass::None) {
+        addToCreditsLabel(cards::payout(handClass));
+        ui->ImgCaption->setPixmap(pics().ilCaption.picture(assets::statusLineFor(handClass)));
+        if (assets::onLeftChart(handClass))
+            ui->pchartleft->setPixmap(
+                pics().ilChartLeft.picture(assets::chartPictureFor(handClass)));
         else
-            ui->pchartright->setPixmap(pics().ilChartRight.picture(12 - handClass));
+            ui->pchartright->setPixmap(
+                pics().ilChartRight.picture(assets::chartPictureFor(handClass)));
     }
     m_store.recordHandResult(m_store.curPlayer, handClass);
     // A failed save leaves the hand booked in memory; the next save writes it.
     const players::SessionResult saved = m_session.save();
     report(saved.status);
     showRejoinedPlayer(saved);
-    if (handClass == cards::hcNone)
-        ui->ImgCaption->setPixmap(pics().ilCaption.picture(kNotAWinner));
+    if (handClass == cards::HandClass::None)
+        ui->ImgCaption->setPixmap(pics().ilCaption.picture(StatusLine::NotAWinner));
 }
 
 // The label keeps its own count: it is read, changed and written back, and only set
 // from the record at start-up and at a change of player.
-void FrmMain::addToCreditsLabel(std::int32_t change)
+void GameWindow::addToCreditsLabel(std::int32_t change)
 {
     const std::optional<std::int32_t> shown =
         runtime::textToInt(ui->lblCredits->text().toStdString());
@@ -379,40 +373,41 @@ void FrmMain::addToCreditsLabel(std::int32_t change)
         QString::fromStdString(runtime::intToText(players::addCredits(balance, change))));
 }
 
-void FrmMain::chkHoldClick(int index)
+void GameWindow::chkHoldClick(int index)
 {
     PictureButton* hold = m_chkHold[index];
-    hold->setPicture(pics().ilOther.picture(hold->isChecked() ? kHoldLit : kHoldUnlit));
+    hold->setPicture(pics().ilOther.picture(hold->isChecked() ? OtherPicture::HoldLit
+                                                              : OtherPicture::HoldUnlit));
     // Every change of the hold toggles the tint once; a deal starts untinted and unheld,
     // so the tint is on exactly while the card is held.
     m_pHand[index]->toggleTint();
 }
 
-void FrmMain::pHandClick(int index)
+void GameWindow::pHandClick(int index)
 {
     PictureButton* hold = m_chkHold[index];
     if (hold->isEnabled())
         hold->setChecked(!hold->isChecked());
 }
 
-const assets::Pictures& FrmMain::pics() const
+const assets::Pictures& GameWindow::pics() const
 {
     return assets::pictures();
 }
 
-const QPixmap& FrmMain::face(const cards::Card& card) const
+const QPixmap& GameWindow::face(const cards::Card& card) const
 {
     return pics().ilSuit.at(static_cast<std::size_t>(card.suit)).picture(card.value);
 }
 
 // ---- the window's size ---------------------------------------------------------------
 
-QSize FrmMain::heldSize() const
+QSize GameWindow::heldSize() const
 {
     return kClientSize + QSize(0, menuBar()->heightForWidth(kClientSize.width()));
 }
 
-void FrmMain::resizeEvent(QResizeEvent* event)
+void GameWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     formResize();
@@ -420,7 +415,7 @@ void FrmMain::resizeEvent(QResizeEvent* event)
 
 // Minimized and maximized windows are left alone; otherwise the window goes back to
 // its one size at once, whoever changed it.
-void FrmMain::formResize()
+void GameWindow::formResize()
 {
     if (windowState() & Qt::WindowMinimized)
         return;
@@ -437,38 +432,38 @@ void FrmMain::formResize()
 
 // ---- menus of the information windows --------------------------------------------------
 
-void FrmMain::mnuBackupStClick()
+void GameWindow::mnuBackupStClick()
 {
     backupStatistics(this, m_desktop, m_store.accountsPath());
 }
 
-void FrmMain::mnuVwStsClick()
+void GameWindow::mnuVwStsClick()
 {
     showStats();
 }
 
-void FrmMain::showStats()
+void GameWindow::showStats()
 {
     m_stats.load().fill(m_store);
     m_stats.show();
 }
 
-void FrmMain::mnuplayinClick()
+void GameWindow::mnuplayinClick()
 {
     m_help.show();
 }
 
-void FrmMain::mnuRankingsClick()
+void GameWindow::mnuRankingsClick()
 {
     m_rankings.show();
 }
 
-void FrmMain::mnuAboutClick()
+void GameWindow::mnuAboutClick()
 {
     m_about.show();
 }
 
-void FrmMain::activateGameWindow()
+void GameWindow::activateGameWindow()
 {
     if (!isVisible())
         return;
@@ -478,14 +473,14 @@ void FrmMain::activateGameWindow()
 
 // ---- the way out -------------------------------------------------------------------------
 
-void FrmMain::mnuExitClick()
+void GameWindow::mnuExitClick()
 {
     exitGame();
 }
 
 // Runs once for every closing of the window, whether the menu or the window system
 // started it.
-void FrmMain::exitGame()
+void GameWindow::exitGame()
 {
     m_exiting = true;
     report(m_session.save().status);
@@ -498,7 +493,7 @@ void FrmMain::exitGame()
         close();
 }
 
-void FrmMain::saveForSystemEnd()
+void GameWindow::saveForSystemEnd()
 {
     if (!m_hasPlayer || m_exiting)
         return;
@@ -508,7 +503,7 @@ void FrmMain::saveForSystemEnd()
         std::fprintf(stderr, "%s\n", saved.status.message().c_str());
 }
 
-void FrmMain::closeEvent(QCloseEvent* event)
+void GameWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
     if (!m_exiting)
