@@ -12,26 +12,26 @@ Pictures makePictures(qreal devicePixelRatio)
     using namespace painters;
     Pictures pictures;
     for (int suit = 0; suit < 4; ++suit)
-        pictures.ilSuit.at(static_cast<std::size_t>(suit)) =
+        pictures.cardFaces.at(static_cast<std::size_t>(suit)) =
             PictureList(13, [suit, devicePixelRatio](int value) {
                 return cardFace(suit, value, devicePixelRatio);
             });
     // The lists' pictures are drawn as the game first shows them; a start-up shows only
     // a few of them.
-    pictures.ilCaption =
+    pictures.statusLines =
         PictureList(13, [devicePixelRatio](int n) { return statusLine(n, devicePixelRatio); });
-    pictures.ilChartLeft = PictureList(6, [devicePixelRatio](int n) {
+    pictures.leftPayCharts = PictureList(6, [devicePixelRatio](int n) {
         return payChart(leftChartRows(), chartMarkedRow(n), devicePixelRatio);
     });
-    pictures.ilChartRight = PictureList(6, [devicePixelRatio](int n) {
+    pictures.rightPayCharts = PictureList(6, [devicePixelRatio](int n) {
         return payChart(rightChartRows(), chartMarkedRow(n), devicePixelRatio);
     });
     // The unlit HOLD face serves as the disabled one too.
     const QPixmap unlitHold =
-        otherPicture(static_cast<int>(OtherPicture::HoldUnlit), devicePixelRatio);
-    pictures.ilOther = PictureList(7, [devicePixelRatio, unlitHold](int n) {
-        const auto picture = static_cast<OtherPicture>(n);
-        return picture == OtherPicture::HoldUnlit || picture == OtherPicture::HoldDisabled
+        otherPicture(static_cast<int>(TablePart::HoldUnlit), devicePixelRatio);
+    pictures.tableParts = PictureList(7, [devicePixelRatio, unlitHold](int n) {
+        const auto picture = static_cast<TablePart>(n);
+        return picture == TablePart::HoldUnlit || picture == TablePart::HoldDisabled
                    ? unlitHold
                    : otherPicture(n, devicePixelRatio);
     });

@@ -54,8 +54,8 @@ private:
     Maker m_make;
 };
 
-// The pictures of Pictures::ilOther.
-enum class OtherPicture {
+// The pictures of Pictures::tableParts.
+enum class TablePart {
     CreditsPanel = 1,
     DealButton = 2,
     DrawButton = 3,
@@ -65,7 +65,7 @@ enum class OtherPicture {
     HoldLit = 7,
 };
 
-// The status lines of Pictures::ilCaption that announce no win; the others name a
+// The status lines of Pictures::statusLines that announce no win; the others name a
 // winning class (see statusLineFor).
 enum class StatusLine {
     PressDeal = 1,
@@ -104,17 +104,17 @@ constexpr int chartPictureFor(cards::HandClass won)
 // at the screen's device pixel ratio so they stay sharp on dense screens.
 struct Pictures
 {
-    std::array<PictureList, 4> ilSuit; // by suit: 0 spades, 1 diamonds, 2 clubs, 3 hearts
-    PictureList ilCaption;             // 13 status lines, 420 x 40
-    PictureList ilChartLeft;           // 6 pay charts, 180 x 100
-    PictureList ilChartRight;          // 6 pay charts, 180 x 100
-    PictureList ilOther;               // 7 button faces and panels
-    QPixmap cardBack;                  // 80 x 108
-    QPixmap background;                // 800 x 600
-    QIcon windowIcon;                  // 32 x 32
-    QPixmap aboutLogo;                 // 94 x 55
-    QPixmap aboutTitle;                // 150 x 59
-    QPixmap farewell;                  // 400 x 300
+    std::array<PictureList, 4> cardFaces; // by suit: 0 spades, 1 diamonds, 2 clubs, 3 hearts
+    PictureList statusLines;              // 13 status lines, 420 x 40
+    PictureList leftPayCharts;            // 6 pay charts, 180 x 100
+    PictureList rightPayCharts;           // 6 pay charts, 180 x 100
+    PictureList tableParts;               // 7 button faces and panels
+    QPixmap cardBack;                     // 80 x 108
+    QPixmap background;                   // 800 x 600
+    QIcon windowIcon;                     // 32 x 32
+    QPixmap aboutLogo;                    // 94 x 55
+    QPixmap aboutTitle;                   // 150 x 59
+    QPixmap farewell;                     // 400 x 300
 };
 
 // Made on first use, at the highest device pixel ratio of the application's screens.

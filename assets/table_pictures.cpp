@@ -293,19 +293,19 @@ int chartMarkedRow(int n)
 
 QPixmap otherPicture(int n, qreal devicePixelRatio)
 {
-    switch (static_cast<OtherPicture>(n)) {
-    case OtherPicture::CreditsPanel:
+    switch (static_cast<TablePart>(n)) {
+    case TablePart::CreditsPanel:
         return creditsPanel(devicePixelRatio);
-    case OtherPicture::DealButton:
+    case TablePart::DealButton:
         return metalButton(QStringLiteral("Deal"), devicePixelRatio);
-    case OtherPicture::DrawButton:
+    case TablePart::DrawButton:
         return metalButton(QStringLiteral("Draw"), devicePixelRatio);
-    case OtherPicture::BlackPanel:
+    case TablePart::BlackPanel:
         return blackPanel(QSize(105, 62), devicePixelRatio);
-    case OtherPicture::HoldLit:
+    case TablePart::HoldLit:
         return holdFace(true, devicePixelRatio);
-    case OtherPicture::HoldUnlit:
-    case OtherPicture::HoldDisabled:
+    case TablePart::HoldUnlit:
+    case TablePart::HoldDisabled:
         break;
     }
     return holdFace(false, devicePixelRatio);

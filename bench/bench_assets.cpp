@@ -25,11 +25,11 @@ void BM_StartUp(benchmark::State& state)
 {
     for (auto _ : state) {
         const assets::Pictures pictures = assets::makePictures(ratioOf(state));
-        benchmark::DoNotOptimize(pictures.ilCaption.picture(1));
-        benchmark::DoNotOptimize(pictures.ilChartLeft.picture(1));
-        benchmark::DoNotOptimize(pictures.ilChartRight.picture(1));
+        benchmark::DoNotOptimize(pictures.statusLines.picture(1));
+        benchmark::DoNotOptimize(pictures.leftPayCharts.picture(1));
+        benchmark::DoNotOptimize(pictures.rightPayCharts.picture(1));
         for (int n : {2, 5, 6})
-            benchmark::DoNotOptimize(pictures.ilOther.picture(n));
+            benchmark::DoNotOptimize(pictures.tableParts.picture(n));
         benchmark::DoNotOptimize(pictures.windowIcon.pixmap(QSize(32, 32), ratioOf(state)));
     }
 }
@@ -41,9 +41,9 @@ void BM_EveryPicture(benchmark::State& state)
     for (auto _ : state) {
         const assets::Pictures pictures = assets::makePictures(ratioOf(state));
         for (const assets::PictureList* list :
-             {&pictures.ilSuit[0], &pictures.ilSuit[1], &pictures.ilSuit[2], &pictures.ilSuit[3],
-              &pictures.ilCaption, &pictures.ilChartLeft, &pictures.ilChartRight,
-              &pictures.ilOther})
+             {&pictures.cardFaces[0], &pictures.cardFaces[1], &pictures.cardFaces[2], &pictures.cardFaces[3],
+              &pictures.statusLines, &pictures.leftPayCharts, &pictures.rightPayCharts,
+              &pictures.tableParts})
             for (int n = 1; n <= list->count(); ++n)
                 benchmark::DoNotOptimize(list->picture(n));
         benchmark::DoNotOptimize(pictures.windowIcon.pixmap(QSize(32, 32), ratioOf(state)));

@@ -47,7 +47,7 @@ const QString kDeal = QStringLiteral("Deal");
 const QString kHit = QStringLiteral("Hit");
 const char* const kTag = "tag";
 
-using assets::OtherPicture;
+using assets::TablePart;
 using assets::StatusLine;
 
 // Text written right to left (a Hebrew name) keeps to itself inside an isolate, and
@@ -181,13 +181,13 @@ void GameWindow::showDesignPictures()
     ui->Image1->setPixmap(pictures.background);
     for (QLabel* back : {ui->imgHeld0, ui->imgHeld1, ui->imgHeld2, ui->imgHeld3, ui->imgHeld4})
         back->setPixmap(pictures.cardBack);
-    ui->ImgCaption->setPixmap(pictures.ilCaption.picture(StatusLine::PressDeal));
-    ui->pchartleft->setPixmap(pictures.ilChartLeft.picture(assets::kUnmarkedChart));
-    ui->pchartright->setPixmap(pictures.ilChartRight.picture(assets::kUnmarkedChart));
-    ui->cmdDeal->setPicture(pictures.ilOther.picture(OtherPicture::DealButton));
+    ui->ImgCaption->setPixmap(pictures.statusLines.picture(StatusLine::PressDeal));
+    ui->pchartleft->setPixmap(pictures.leftPayCharts.picture(assets::kUnmarkedChart));
+    ui->pchartright->setPixmap(pictures.rightPayCharts.picture(assets::kUnmarkedChart));
+    ui->cmdDeal->setPicture(pictures.tableParts.picture(TablePart::DealButton));
     for (PictureButton* hold : m_chkHold) {
-        hold->setPicture(pictures.ilOther.picture(OtherPicture::HoldUnlit));
-        hold->setDisabledPicture(pictures.ilOther.picture(OtherPicture::HoldDisabled));
+        hold->setPicture(pictures.tableParts.picture(TablePart::HoldUnlit));
+        hold->setDisabledPicture(pictures.tableParts.picture(TablePart::HoldDisabled));
     }
 }
 
@@ -290,8 +290,8 @@ void GameWindow::cmdDealClick()
 
 void GameWindow::deal()
 {
-    ui->pchartright->setPixmap(pics().ilChartRight.picture(assets::kUnmarkedChart));
-    ui->pchartleft->setPixmap(pics().ilChartLeft.picture(assets::kUnmarkedChart));
+    ui->pchartright->setPixmap(pics().rightPayCharts.picture(assets::kUnmarkedChart));
+    ui->pchartleft->setPixmap(pics().leftPayCharts.picture(assets::kUnmarkedChart));
 
     addToCreditsLabel(-cards::kStake);
     m_store.curPlayer.credits = players::addCredits(m_store.curPlayer.credits, -cards::kStake);
@@ -314,9 +314,9 @@ void GameWindow::deal()
         hold->setChecked(false);
 
     ui->cmdDeal->setProperty(kTag, kHit);
-    ui->cmdDeal->setPicture(pics().ilOther.picture(OtherPicture::DrawButton));
+    ui->cmdDeal->setPicture(pics().tableParts.picture(TablePart::DrawButton));
     ui->cmdDeal->setFocus();
-    ui->ImgCaption->setPixmap(pics().ilCaption.picture(StatusLine::HoldAndDraw));
+    ui->ImgCaption->setPixmap(pics().statusLines.picture(StatusLine::HoldAndDraw));
 }
 
 void GameWindow::draw()
@@ -336,7 +336,7 @@ void GameWindow::draw()
         hold->setEnabled(false);
     }
     ui->cmdDeal->setProperty(kTag, kDeal);
-    ui->cmdDeal->setPicture(pics().ilOther.picture(OtherPicture::DealButton));
+    ui->cmdDeal->setPicture(pics().tableParts.picture(TablePart::DealButton));
     ui->cmdDeal->setFocus();
 }
 
@@ -345,13 +345,13 @@ void GameWindow::evaluateHand(cards::Hand& hand)
     const cards::HandClass handClass = cards::classifyHand(hand);
     if (handClass != cards::HandClass::None) {
         addToCreditsLabel(cards::payout(handClass));
-        ui->ImgCaption->setPixmap(pics().ilCaption.picture(assets::statusLineFor(handClass)));
+        ui->ImgCaption->setPixmap(pics().statusLines.picture(assets::statusLineFor(handClass)));
         if (assets::onLeftChart(handClass))
             ui->pchartleft->setPixmap(
-                pics().ilChartLeft.picture(assets::chartPictureFor(handClass)));
+                pics().leftPayCharts.picture(assets::chartPictureFor(handClass)));
         else
             ui->pchartright->setPixmap(
-                pics().ilChartRight.picture(assets::chartPictureFor(handClass)));
+                pics().rightPayCharts.picture(assets::chartPictureFor(handClass)));
     }
     m_store.recordHandResult(m_store.curPlayer, handClass);
     // A failed save leaves the hand booked in memory; the next save writes it.
@@ -359,7 +359,7 @@ void GameWindow::evaluateHand(cards::Hand& hand)
     report(saved.status);
     showRejoinedPlayer(saved);
     if (handClass == cards::HandClass::None)
-        ui->ImgCaption->setPixmap(pics().ilCaption.picture(StatusLine::NotAWinner));
+        ui->ImgCaption->setPixmap(pics().statusLines.picture(StatusLine::NotAWinner));
 }
 
 // The label keeps its own count: it is read, changed and written back, and only set
@@ -376,8 +376,8 @@ void GameWindow::addToCreditsLabel(std::int32_t change)
 void GameWindow::chkHoldClick(int index)
 {
     PictureButton* hold = m_chkHold[index];
-    hold->setPicture(pics().ilOther.picture(hold->isChecked() ? OtherPicture::HoldLit
-                                                              : OtherPicture::HoldUnlit));
+    hold->setPicture(pics().tableParts.picture(hold->isChecked() ? TablePart::HoldLit
+                                                              : TablePart::HoldUnlit));
     // Every change of the hold toggles the tint once; a deal starts untinted and unheld,
     // so the tint is on exactly while the card is held.
     m_pHand[index]->toggleTint();
@@ -397,7 +397,7 @@ const assets::Pictures& GameWindow::pics() const
 
 const QPixmap& GameWindow::face(const cards::Card& card) const
 {
-    return pics().ilSuit.at(static_cast<std::size_t>(card.suit)).picture(card.value);
+    return pics().cardFaces.at(static_cast<std::size_t>(card.suit)).picture(card.value);
 }
 
 // ---- the window's size ---------------------------------------------------------------

@@ -166,15 +166,15 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
                                                           : assets::kUnmarkedChart;
     const int rightMarked = assets::onRightChart(handClass) ? assets::chartPictureFor(handClass)
                                                             : assets::kUnmarkedChart;
-    const QPixmap& status = won ? pictures.ilCaption.picture(assets::statusLineFor(handClass))
-                                : pictures.ilCaption.picture(assets::StatusLine::PressDeal);
+    const QPixmap& status = won ? pictures.statusLines.picture(assets::statusLineFor(handClass))
+                                : pictures.statusLines.picture(assets::StatusLine::PressDeal);
     painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0), status);
-    painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0), pictures.ilChartLeft.picture(leftMarked));
+    painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0), pictures.leftPayCharts.picture(leftMarked));
     painter.drawPixmap(QPointF(5880 / 15.0, 2640 / 15.0),
-                       pictures.ilChartRight.picture(rightMarked));
+                       pictures.rightPayCharts.picture(rightMarked));
     // The Deal button shows the middle of its face; the button cuts the edges off.
     const QRectF deal = twips(4250, 3000, 1035, 1005);
-    const QPixmap& face = pictures.ilOther.picture(assets::OtherPicture::DealButton);
+    const QPixmap& face = pictures.tableParts.picture(assets::TablePart::DealButton);
     const QSizeF faceSize = face.deviceIndependentSize();
     painter.save();
     painter.setClipRect(deal);
@@ -188,7 +188,7 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
             const cards::Card card = won->hand.at(i);
             painter.drawPixmap(
                 box.topLeft() + QPointF(1, 1),
-                pictures.ilSuit.at(static_cast<std::size_t>(card.suit)).picture(card.value));
+                pictures.cardFaces.at(static_cast<std::size_t>(card.suit)).picture(card.value));
             painter.setPen(QColor(0, 0, 0));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(box.adjusted(0, 0, -1, -1));
@@ -196,8 +196,8 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
         const QRectF hold = twips(lefts[i], 6600, 1095, 360);
         painter.fillRect(hold, QColor(128, 128, 0));
         const QPixmap& lamp =
-            pictures.ilOther.picture(won && won->held.at(i) ? assets::OtherPicture::HoldLit
-                                                            : assets::OtherPicture::HoldUnlit);
+            pictures.tableParts.picture(won && won->held.at(i) ? assets::TablePart::HoldLit
+                                                            : assets::TablePart::HoldUnlit);
         const QSizeF lampSize = lamp.deviceIndependentSize();
         painter.drawPixmap(hold.center() - QPointF(lampSize.width() / 2, lampSize.height() / 2),
                            lamp);
@@ -248,7 +248,7 @@ int main(int argc, char** argv)
     if (parser.isSet(deck)) {
         auto drawing = std::make_shared<assets::CardDeck>(parser.value(deck));
         for (int suit = 0; suit < 4; ++suit)
-            pictures.ilSuit.at(static_cast<std::size_t>(suit)) =
+            pictures.cardFaces.at(static_cast<std::size_t>(suit)) =
                 assets::PictureList(13, [drawing, suit, dpr](int value) {
                     return assets::storedFaceAt(
                         drawing->face(suit, value, assets::kStoredFaceRatio), dpr);
@@ -268,24 +268,24 @@ int main(int argc, char** argv)
         sheet.heading(QStringLiteral("ILSuit(%1): %2")
                           .arg(suit)
                           .arg(QLatin1String(suitNames[static_cast<std::size_t>(suit)])));
-        const auto& list = pictures.ilSuit.at(static_cast<std::size_t>(suit));
+        const auto& list = pictures.cardFaces.at(static_cast<std::size_t>(suit));
         for (int n = 1; n <= list.count(); ++n)
             sheet.place(list.picture(n), QStringLiteral("ILSuit(%1) %2").arg(suit).arg(n));
     }
     // The status lines are shown on the colour of the board they stand on in the game.
     sheet.heading(QStringLiteral("ILCaption (on the colour of the board beneath them)"));
-    for (int n = 1; n <= pictures.ilCaption.count(); ++n)
-        sheet.place(pictures.ilCaption.picture(n), QStringLiteral("ILCaption %1").arg(n),
+    for (int n = 1; n <= pictures.statusLines.count(); ++n)
+        sheet.place(pictures.statusLines.picture(n), QStringLiteral("ILCaption %1").arg(n),
                     QColor(232, 218, 184));
     sheet.heading(QStringLiteral("ILchartleft"));
-    for (int n = 1; n <= pictures.ilChartLeft.count(); ++n)
-        sheet.place(pictures.ilChartLeft.picture(n), QStringLiteral("ILchartleft %1").arg(n));
+    for (int n = 1; n <= pictures.leftPayCharts.count(); ++n)
+        sheet.place(pictures.leftPayCharts.picture(n), QStringLiteral("ILchartleft %1").arg(n));
     sheet.heading(QStringLiteral("ILchartright"));
-    for (int n = 1; n <= pictures.ilChartRight.count(); ++n)
-        sheet.place(pictures.ilChartRight.picture(n), QStringLiteral("ILchartright %1").arg(n));
+    for (int n = 1; n <= pictures.rightPayCharts.count(); ++n)
+        sheet.place(pictures.rightPayCharts.picture(n), QStringLiteral("ILchartright %1").arg(n));
     sheet.heading(QStringLiteral("ILother"));
-    for (int n = 1; n <= pictures.ilOther.count(); ++n)
-        sheet.place(pictures.ilOther.picture(n), QStringLiteral("ILother %1").arg(n));
+    for (int n = 1; n <= pictures.tableParts.count(); ++n)
+        sheet.place(pictures.tableParts.picture(n), QStringLiteral("ILother %1").arg(n));
     sheet.heading(QStringLiteral("Card back, window icon, About window"));
     sheet.place(pictures.cardBack, QStringLiteral("card back"));
     for (int side : {256, 64, 32, 16})

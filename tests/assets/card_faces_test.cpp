@@ -100,7 +100,7 @@ TEST_P(FacesAtRatio, FillThePictureEdgeToEdge)
     const assets::Pictures pictures = assets::makePictures(ratio);
     for (auto [suit, value] : {std::pair{0, 1}, {1, 7}, {2, 11}, {3, 13}, {0, 2}}) {
         SCOPED_TRACE(assets::cardElementName(suit, value).toStdString());
-        const QPixmap& picture = pictures.ilSuit.at(suit).picture(value);
+        const QPixmap& picture = pictures.cardFaces.at(suit).picture(value);
         EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), ratio);
         EXPECT_EQ(picture.size(), QSize(static_cast<int>(std::ceil(77 * ratio)),
                                         static_cast<int>(std::ceil(108 * ratio))));

@@ -47,15 +47,15 @@ TEST_P(PictureSizes, EveryListHasItsCountAtItsSize)
         std::vector<QSize> sizes; // one for all, or one for each picture
     };
     const std::vector<Row> table{
-        {"ILSuit(0)", pictures.ilSuit[0], 13, {{77, 108}}},
-        {"ILSuit(1)", pictures.ilSuit[1], 13, {{77, 108}}},
-        {"ILSuit(2)", pictures.ilSuit[2], 13, {{77, 108}}},
-        {"ILSuit(3)", pictures.ilSuit[3], 13, {{77, 108}}},
-        {"ILCaption", pictures.ilCaption, 13, {{420, 40}}},
-        {"ILchartleft", pictures.ilChartLeft, 6, {{180, 100}}},
-        {"ILchartright", pictures.ilChartRight, 6, {{180, 100}}},
+        {"ILSuit(0)", pictures.cardFaces[0], 13, {{77, 108}}},
+        {"ILSuit(1)", pictures.cardFaces[1], 13, {{77, 108}}},
+        {"ILSuit(2)", pictures.cardFaces[2], 13, {{77, 108}}},
+        {"ILSuit(3)", pictures.cardFaces[3], 13, {{77, 108}}},
+        {"ILCaption", pictures.statusLines, 13, {{420, 40}}},
+        {"ILchartleft", pictures.leftPayCharts, 6, {{180, 100}}},
+        {"ILchartright", pictures.rightPayCharts, 6, {{180, 100}}},
         {"ILother",
-         pictures.ilOther,
+         pictures.tableParts,
          7,
          {{128, 93}, {74, 68}, {74, 68}, {105, 62}, {70, 21}, {70, 21}, {70, 21}}},
     };
@@ -95,7 +95,7 @@ TEST(StatusPictures, ShowBlueWordsOutlinedInDarkGreyOnTransparency)
     QImage previous;
     for (int n = 1; n <= 13; ++n) {
         SCOPED_TRACE("ILCaption " + std::to_string(n));
-        const QImage image = imageOf(pictures.ilCaption.picture(n));
+        const QImage image = imageOf(pictures.statusLines.picture(n));
         EXPECT_GT(countColour(image, blue), 400);
         EXPECT_GT(countColour(image, grey), 300);
         for (QPoint corner : {QPoint(0, 0), QPoint(419, 0), QPoint(0, 39), QPoint(419, 39)})
@@ -153,8 +153,8 @@ TEST_P(PayCharts, MarkTheTabledRowInDarkRed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, PayCharts,
-                         ::testing::Values(ChartCase{"ILchartleft", &Pictures::ilChartLeft},
-                                           ChartCase{"ILchartright", &Pictures::ilChartRight}),
+                         ::testing::Values(ChartCase{"ILchartleft", &Pictures::leftPayCharts},
+                                           ChartCase{"ILchartright", &Pictures::rightPayCharts}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, PayCharts,
 TEST(OtherPictures, HoldFacesAreUnlitTwiceThenLitAndDealDiffersFromDraw)
 {
     const Pictures pictures = assets::makePictures(1.0);
-    const PictureList& other = pictures.ilOther;
+    const PictureList& other = pictures.tableParts;
     EXPECT_EQ(imageOf(other.picture(5)), imageOf(other.picture(6)));
     EXPECT_NE(imageOf(other.picture(5)), imageOf(other.picture(7)));
     EXPECT_NE(imageOf(other.picture(2)), imageOf(other.picture(3)));

@@ -99,7 +99,7 @@ QWidget* holdButton(QWidget* parent, int picture)
     button->setCheckable(true);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setFaceColor(QColor(128, 128, 0));
-    button->setPicture(assets::pictures().ilOther.picture(picture));
+    button->setPicture(assets::pictures().tableParts.picture(picture));
     button->setChecked(picture == 7);
     return button;
 }
@@ -108,7 +108,7 @@ QWidget* dealButton(QWidget* parent, int picture)
 {
     auto* button = new table::PictureButton(parent);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setPicture(assets::pictures().ilOther.picture(picture));
+    button->setPicture(assets::pictures().tableParts.picture(picture));
     return button;
 }
 
@@ -117,7 +117,7 @@ QWidget* cardBox(QWidget* parent, bool held)
     auto* box = new table::CardBox(parent);
     box->setFocusPolicy(Qt::StrongFocus);
     box->resize(80, 110);
-    box->setPicture(assets::pictures().ilSuit[3].picture(10));
+    box->setPicture(assets::pictures().cardFaces[3].picture(10));
     if (held)
         box->toggleTint();
     return box;

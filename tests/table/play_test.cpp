@@ -21,7 +21,7 @@ const assets::Pictures& pics()
 
 const QPixmap& faceOf(const cards::Card& c)
 {
-    return pics().ilSuit.at(static_cast<std::size_t>(c.suit)).picture(c.value);
+    return pics().cardFaces.at(static_cast<std::size_t>(c.suit)).picture(c.value);
 }
 
 class Play : public TableTest
@@ -55,8 +55,8 @@ TEST_F(Play, DealTakesTheBetAndShowsTheCards)
     EXPECT_EQ(store->curPlayer.credits, 195);
     EXPECT_EQ(recordOnFile(93).credits, 200) << "the deal writes nothing";
     EXPECT_EQ(tag(), "Hit");
-    EXPECT_TRUE(samePicture(dealButton()->picture(), pics().ilOther.picture(3)));
-    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().ilCaption.picture(2)));
+    EXPECT_TRUE(samePicture(dealButton()->picture(), pics().tableParts.picture(3)));
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(2)));
     EXPECT_EQ(window->focusWidget(), dealButton());
 }
 
@@ -76,12 +76,12 @@ TEST_F(Play, HeldCardsStayAndTheOthersTakeTheirReplacements)
         EXPECT_FALSE(box(i)->isTinted());
         EXPECT_FALSE(hold(i)->isChecked());
         EXPECT_FALSE(hold(i)->isEnabled());
-        EXPECT_TRUE(samePicture(hold(i)->picture(), pics().ilOther.picture(5)));
+        EXPECT_TRUE(samePicture(hold(i)->picture(), pics().tableParts.picture(5)));
     }
     EXPECT_EQ(notation(window->hand()), "AS 2C 4D 5S 8H") << "sorted by value";
     EXPECT_EQ(credits(), "195");
     EXPECT_EQ(tag(), "Deal");
-    EXPECT_TRUE(samePicture(dealButton()->picture(), pics().ilOther.picture(2)));
+    EXPECT_TRUE(samePicture(dealButton()->picture(), pics().tableParts.picture(2)));
     EXPECT_EQ(window->focusWidget(), dealButton());
     EXPECT_EQ(recordOnFile(93), store->curPlayer);
 }
@@ -113,7 +113,7 @@ TEST_P(Settles, PaysShowsBooksAndSaves)
     // A win before it, so the charts must be put back to plain by this deal.
     playHand("2S 7D 7C JH KS  3S 4S 5S 6S 8S", {0, 1, 2, 3, 4});
     ASSERT_EQ(credits(), "200");
-    ASSERT_TRUE(samePicture(label("pchartright")->pixmap(), pics().ilChartRight.picture(2)));
+    ASSERT_TRUE(samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(2)));
     const players::PlayerRec before = store->curPlayer;
 
     random.deal(s.deal);
@@ -124,11 +124,11 @@ TEST_P(Settles, PaysShowsBooksAndSaves)
 
     EXPECT_EQ(credits(), s.credits);
     EXPECT_EQ(QString::number(store->curPlayer.credits), s.credits);
-    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().ilCaption.picture(s.status)));
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(s.status)));
     EXPECT_TRUE(
-        samePicture(label("pchartleft")->pixmap(), pics().ilChartLeft.picture(s.leftChart)));
+        samePicture(label("pchartleft")->pixmap(), pics().leftPayCharts.picture(s.leftChart)));
     EXPECT_TRUE(
-        samePicture(label("pchartright")->pixmap(), pics().ilChartRight.picture(s.rightChart)));
+        samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(s.rightChart)));
     EXPECT_EQ(store->curPlayer.handsPlayed, before.handsPlayed + 1);
     if (s.handClass == cards::HandClass::None)
         EXPECT_EQ(store->curPlayer.handsLost, before.handsLost + 1);
@@ -249,7 +249,7 @@ TEST_F(Play, HoldTogglesRestoreTheCardExactly)
 
     clickCard(0);
     EXPECT_TRUE(hold(0)->isChecked());
-    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().ilOther.picture(7)));
+    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().tableParts.picture(7)));
     const QImage tinted = box(0)->grab().toImage();
     EXPECT_NE(tinted, plain);
     // The not-XOR pen keeps red and green and flips the low six bits of blue, over the
@@ -263,7 +263,7 @@ TEST_F(Play, HoldTogglesRestoreTheCardExactly)
         }
     clickCard(0);
     EXPECT_FALSE(hold(0)->isChecked());
-    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().ilOther.picture(5)));
+    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().tableParts.picture(5)));
     EXPECT_EQ(box(0)->grab().toImage(), plain);
 
     clickHold(0);
@@ -448,8 +448,8 @@ TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
         watched.onMessage = [&] {
             const QPixmap status = label("ImgCaption")->pixmap();
             seen.credits = credits();
-            seen.holdAndDraw = samePicture(status, pics().ilCaption.picture(2));
-            seen.won = samePicture(status, pics().ilCaption.picture(3));
+            seen.holdAndDraw = samePicture(status, pics().statusLines.picture(2));
+            seen.won = samePicture(status, pics().statusLines.picture(3));
         };
         playHand(ten, {0, 1, 2, 3, 4});
         watched.onMessage = nullptr;
@@ -460,7 +460,7 @@ TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
     const Seen loss = settleWithFailingSave("AS 4D 7C 9H QS  3D 4S 5D 6D 8D");
     EXPECT_TRUE(loss.holdAndDraw);
     EXPECT_EQ(loss.credits, "195");
-    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().ilCaption.picture(13)));
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(13)));
 
     const Seen win = settleWithFailingSave("2C 7H 7S 9D KC  3D 4D 5D 6D 8D");
     EXPECT_TRUE(win.won);

@@ -147,14 +147,14 @@ TEST_F(StartUp, TableWaitsForTheFirstDeal)
         EXPECT_TRUE(child<QLabel>(("imgHeld" + std::to_string(i)).c_str())->isVisible());
         EXPECT_FALSE(hold(i)->isEnabled());
         EXPECT_FALSE(hold(i)->isChecked());
-        EXPECT_TRUE(samePicture(hold(i)->disabledPicture(), pics.ilOther.picture(6)));
-        EXPECT_TRUE(samePicture(hold(i)->picture(), pics.ilOther.picture(5)));
+        EXPECT_TRUE(samePicture(hold(i)->disabledPicture(), pics.tableParts.picture(6)));
+        EXPECT_TRUE(samePicture(hold(i)->picture(), pics.tableParts.picture(5)));
     }
     EXPECT_EQ(tag(), "Deal");
-    EXPECT_TRUE(samePicture(dealButton()->picture(), pics.ilOther.picture(2)));
-    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics.ilCaption.picture(1)));
-    EXPECT_TRUE(samePicture(label("pchartleft")->pixmap(), pics.ilChartLeft.picture(1)));
-    EXPECT_TRUE(samePicture(label("pchartright")->pixmap(), pics.ilChartRight.picture(1)));
+    EXPECT_TRUE(samePicture(dealButton()->picture(), pics.tableParts.picture(2)));
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics.statusLines.picture(1)));
+    EXPECT_TRUE(samePicture(label("pchartleft")->pixmap(), pics.leftPayCharts.picture(1)));
+    EXPECT_TRUE(samePicture(label("pchartright")->pixmap(), pics.rightPayCharts.picture(1)));
     EXPECT_EQ(window->focusWidget(), dealButton());
     // 372 and 181 twips at 15 twips a pixel, each to the nearest pixel (24.8 and 12.07).
     EXPECT_EQ(window->pos(), QPoint(25, 12));
