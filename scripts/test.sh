@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything (game, tests, benchmarks) and runs every test. Then builds the game
-# and its tests once more with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# the unit and window tests again: a step outside an array or an overflow that leaves no
-# visible trace in the plain build fails a test there.
+# Checks the layout of the code, builds everything (game, tests, benchmarks) with warnings
+# as errors and runs every test. Then builds the game and its tests once more with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit and window tests
+# again: a step outside an array or an overflow that leaves no visible trace in the plain
+# build fails a test there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every C++ file stays as .clang-format lays it out, so a diff shows only meaning.
+find cards players runtime table windows assets tests bench \( -name '*.cpp' -o -name '*.h' \) \
+    -print0 | xargs -0 clang-format --dry-run --Werror
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDW_WARNINGS_AS_ERRORS=ON
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
@@ -23,6 +27,6 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # -O1, as the sanitizers' authors advise: it builds faster than -O2 and optimizes fewer
 # stray reads away, and the every-hand card test still runs in seconds.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DDW_SANITIZE=ON -DDW_BUILD_BENCH=OFF
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DDW_SANITIZE=ON -DDW_BUILD_BENCH=OFF -DDW_WARNINGS_AS_ERRORS=ON
 cmake --build build/asan
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)" -LE acceptance

@@ -169,7 +169,8 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
     const QPixmap& status = won ? pictures.statusLines.picture(assets::statusLineFor(handClass))
                                 : pictures.statusLines.picture(assets::StatusLine::PressDeal);
     painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0), status);
-    painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0), pictures.leftPayCharts.picture(leftMarked));
+    painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0),
+                       pictures.leftPayCharts.picture(leftMarked));
     painter.drawPixmap(QPointF(5880 / 15.0, 2640 / 15.0),
                        pictures.rightPayCharts.picture(rightMarked));
     // The Deal button shows the middle of its face; the button cuts the edges off.
@@ -195,9 +196,8 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
         }
         const QRectF hold = twips(lefts[i], 6600, 1095, 360);
         painter.fillRect(hold, QColor(128, 128, 0));
-        const QPixmap& lamp =
-            pictures.tableParts.picture(won && won->held.at(i) ? assets::TablePart::HoldLit
-                                                            : assets::TablePart::HoldUnlit);
+        const QPixmap& lamp = pictures.tableParts.picture(
+            won && won->held.at(i) ? assets::TablePart::HoldLit : assets::TablePart::HoldUnlit);
         const QSizeF lampSize = lamp.deviceIndependentSize();
         painter.drawPixmap(hold.center() - QPointF(lampSize.width() / 2, lampSize.height() / 2),
                            lamp);

@@ -1,5 +1,6 @@
 #include "assets/painters.h"
 #include "assets/pictures.h"
+#include "cards/pay_table.h"
 #include "tests/assets/image_checks.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ namespace {
 
 using assets::PictureList;
 using assets::Pictures;
+using assets::TablePart;
 using namespace image_checks;
 
 // ---------------------------------------------------------------------------------------
@@ -108,13 +111,35 @@ TEST(StatusPictures, ShowBlueWordsOutlinedInDarkGreyOnTransparency)
     }
 }
 
+TEST(StatusPictures, EachWinningClassIsAnnouncedByItsOwnName)
+{
+    // "You Won With A Straight Flush" names the class the pay table calls "Straight Flush".
+    const std::vector<QString>& words = assets::painters::statusWords();
+    for (const cards::Payout& line : cards::kPayTable) {
+        QString named =
+            words.at(static_cast<std::size_t>(assets::statusLineFor(line.handClass) - 1));
+        for (const char* lead : {"You Won ", "With ", "A ", "a "}) {
+            if (named.startsWith(QLatin1String(lead)))
+                named.remove(0, static_cast<int>(std::strlen(lead)));
+        }
+        if (named.endsWith(QLatin1Char('!')))
+            named.chop(1);
+        EXPECT_EQ(named.toStdString(), line.name);
+    }
+    EXPECT_EQ(
+        words.at(static_cast<std::size_t>(static_cast<int>(assets::StatusLine::NotAWinner) - 1)),
+        QStringLiteral("Sorry, Not A Winning Hand"));
+}
+
 // ---------------------------------------------------------------------------------------
-// Pay charts: picture 1 marks nothing, picture n marks row 7 - n (picture 6 the top row).
+// Pay charts: the unmarked picture marks nothing; a winning class's picture marks the row
+// that lists it, the five best classes on the left chart, the next five on the right.
 
 struct ChartCase
 {
     const char* name;
     const PictureList Pictures::*list;
+    int firstRank; // the class listed in the top row
 };
 
 class PayCharts : public ::testing::TestWithParam<ChartCase>
@@ -129,10 +154,15 @@ TEST_P(PayCharts, MarkTheTabledRowInDarkRed)
     const QColor rule(162, 162, 162);
     const QColor white(255, 255, 255);
     const QColor yellow(255, 255, 0);
-    for (int n = 1; n <= 6; ++n) {
-        SCOPED_TRACE(std::string(GetParam().name) + " picture " + std::to_string(n));
+    for (int k = 0; k <= cards::kPayingClasses; ++k) {
+        const auto handClass = static_cast<cards::HandClass>(k);
+        const int marked = k - GetParam().firstRank + 1;
+        const bool listed = marked >= 1 && marked <= 5;
+        if (k != 0 && !listed)
+            continue;
+        SCOPED_TRACE(std::string(GetParam().name) + " class " + std::to_string(k));
+        const int n = listed ? assets::chartPictureFor(handClass) : assets::kUnmarkedChart;
         const QImage image = imageOf(list.picture(n));
-        const int marked = n == 1 ? 0 : 7 - n;
         for (int row = 1; row <= 5; ++row) {
             const int top = (row - 1) * 20;
             const int red = countColour(image, mark, top, top + 20);
@@ -149,12 +179,12 @@ TEST_P(PayCharts, MarkTheTabledRowInDarkRed)
         EXPECT_GT(countColour(image, yellow), 50);
     }
     // Inside an unmarked row the table shows through.
-    EXPECT_EQ(qAlpha(imageOf(list.picture(1)).pixel(90, 10)), 0);
+    EXPECT_EQ(qAlpha(imageOf(list.picture(assets::kUnmarkedChart)).pixel(90, 10)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, PayCharts,
-                         ::testing::Values(ChartCase{"ILchartleft", &Pictures::leftPayCharts},
-                                           ChartCase{"ILchartright", &Pictures::rightPayCharts}),
+                         ::testing::Values(ChartCase{"Left", &Pictures::leftPayCharts, 1},
+                                           ChartCase{"Right", &Pictures::rightPayCharts, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -163,21 +193,24 @@ INSTANTIATE_TEST_SUITE_P(Lists, PayCharts,
 TEST(OtherPictures, HoldFacesAreUnlitTwiceThenLitAndDealDiffersFromDraw)
 {
     const Pictures pictures = assets::makePictures(1.0);
-    const PictureList& other = pictures.tableParts;
-    EXPECT_EQ(imageOf(other.picture(5)), imageOf(other.picture(6)));
-    EXPECT_NE(imageOf(other.picture(5)), imageOf(other.picture(7)));
-    EXPECT_NE(imageOf(other.picture(2)), imageOf(other.picture(3)));
+    const PictureList& parts = pictures.tableParts;
+    const auto image = [&](TablePart part) { return imageOf(parts.picture(part)); };
+    EXPECT_EQ(image(TablePart::HoldUnlit), image(TablePart::HoldDisabled));
+    EXPECT_NE(image(TablePart::HoldUnlit), image(TablePart::HoldLit));
+    EXPECT_NE(image(TablePart::DealButton), image(TablePart::DrawButton));
     // Only the lit lamp glows bright red; the unlit one is dark red on maroon.
     auto brightRed = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 120 && qBlue(p) < 120; };
-    EXPECT_GT(countWhere(imageOf(other.picture(7)), brightRed), 300);
-    EXPECT_EQ(countWhere(imageOf(other.picture(5)), brightRed), 0);
-    EXPECT_GT(countWhere(imageOf(other.picture(5)), reddish), 50); // the dark red letters
+    EXPECT_GT(countWhere(image(TablePart::HoldLit), brightRed), 300);
+    EXPECT_EQ(countWhere(image(TablePart::HoldUnlit), brightRed), 0);
+    EXPECT_GT(countWhere(image(TablePart::HoldUnlit), reddish), 50); // the dark red letters
     // Pictures without transparency, as the buttons show them whole.
-    for (int n : {1, 2, 3, 4, 5, 7}) {
-        const QImage image = imageOf(other.picture(n));
-        EXPECT_EQ(countWhere(image, [](QRgb p) { return qAlpha(p) < 255; }), 0) << n;
+    for (TablePart part : {TablePart::CreditsPanel, TablePart::DealButton, TablePart::DrawButton,
+                           TablePart::BlackPanel, TablePart::HoldUnlit, TablePart::HoldLit}) {
+        EXPECT_EQ(countWhere(image(part), [](QRgb p) { return qAlpha(p) < 255; }), 0)
+            << static_cast<int>(part);
     }
-    EXPECT_EQ(countWhere(imageOf(other.picture(4)), [](QRgb p) { return p != qRgb(0, 0, 0); }), 0);
+    EXPECT_EQ(countWhere(image(TablePart::BlackPanel), [](QRgb p) { return p != qRgb(0, 0, 0); }),
+              0);
 }
 
 // ---------------------------------------------------------------------------------------
