@@ -2,6 +2,7 @@
 
 #include "assets/painters.h"
 #include "assets/painting.h"
+#include "assets/web_pages.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,7 +13,6 @@ namespace assets::painters {
 namespace {
 
 const QString kGameName = QStringLiteral("Deuces Wild Video Poker");
-const QString kWebHost = QStringLiteral("www.quorvane.example");
 
 void drawFelt(QPainter& painter, QSizeF size)
 {
@@ -158,7 +158,8 @@ QPixmap farewell(qreal devicePixelRatio, const QPixmap& cardBack)
     paint::drawText(painter, invite, inviteFont, inviteBox, left, QColor(255, 236, 40),
                     QColor(40, 30, 0), 0.8);
 
-    const QStringList offers{QStringLiteral("Free card games, news and updates:"), kWebHost};
+    const QStringList offers{QStringLiteral("Free card games, news and updates:"),
+                             QString(kWebHost)};
     const QFont small = paint::fitFont(paint::plainFont(13), offers, QSizeF(270, 14));
     for (int i = 0; i < offers.size(); ++i) {
         const QRectF box(14, 218 + i * 19, 280, 17);

@@ -41,9 +41,9 @@ void BM_EveryPicture(benchmark::State& state)
     for (auto _ : state) {
         const assets::Pictures pictures = assets::makePictures(ratioOf(state));
         for (const assets::PictureList* list :
-             {&pictures.cardFaces[0], &pictures.cardFaces[1], &pictures.cardFaces[2], &pictures.cardFaces[3],
-              &pictures.statusLines, &pictures.leftPayCharts, &pictures.rightPayCharts,
-              &pictures.tableParts})
+             {&pictures.cardFaces[0], &pictures.cardFaces[1], &pictures.cardFaces[2],
+              &pictures.cardFaces[3], &pictures.statusLines, &pictures.leftPayCharts,
+              &pictures.rightPayCharts, &pictures.tableParts})
             for (int n = 1; n <= list->count(); ++n)
                 benchmark::DoNotOptimize(list->picture(n));
         benchmark::DoNotOptimize(pictures.windowIcon.pixmap(QSize(32, 32), ratioOf(state)));

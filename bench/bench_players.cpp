@@ -40,7 +40,7 @@ public:
         bytes.reserve(kRecords * players::kRecordSize);
         for (int k = 0; k < kRecords; ++k) {
             players::PlayerRec rec;
-            store.initPlayerRecord("Player " + std::to_string(k), players::kStartCredits, rec);
+            rec = store.makeRecord("Player " + std::to_string(k), players::kStartCredits);
             rec.handsPlayed = static_cast<std::int16_t>(k % 30000);
             rec.handsLost = rec.handsPlayed;
             const players::RecordImage image = players::toImage(rec);

@@ -42,7 +42,7 @@ struct Table
                      : QTemporaryDir()),
           store(std::filesystem::path(folder.path().toStdString())), window(store, desktop, random)
     {
-        window.formLoad();
+        window.startGame();
         window.show();
         QCoreApplication::processEvents();
         deal = window.findChild<table::PictureButton*>(QStringLiteral("cmdDeal"));

@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace players {
 
@@ -69,18 +68,6 @@ inline std::string_view nameInImage(std::span<const std::byte, kRecordSize> imag
 {
     return {reinterpret_cast<const char*>(image.data() + kNameAt), kNameSize};
 }
-
-// Names cross between the windows (UTF-8) and the file (Windows-1252). A character the
-// code page cannot hold becomes '?', the same way every time. The player commands
-// refuse such names before they reach the file (see below); the '?' only keeps the
-// conversion total for whatever else passes through it.
-std::string toAnsi(std::string_view utf8);
-std::string fromAnsi(std::string_view ansi);
-
-// The characters of a name that the code page cannot hold, each once, in the order
-// they first appear, in UTF-8; bytes that are not UTF-8 count as U+FFFD. Stored with
-// '?' in their place, two different names would share one account.
-std::vector<std::string> charactersOutsideCodePage(std::string_view utf8);
 
 // The name as the windows show it: without its padding or leading blanks, in UTF-8.
 std::string displayName(const PlayerRec& rec);

@@ -2,6 +2,7 @@
 
 #include "players/credits.h"
 #include "players/player_rec.h"
+#include "runtime/windows1252.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,7 @@ void addPlay(PlayerRec& account, const PlayerRec& play)
 // and two people would play on one account.
 std::optional<SessionResult> refuseUnstorable(std::string_view name, bool rejoined)
 {
-    std::vector<std::string> outside = charactersOutsideCodePage(name);
+    std::vector<std::string> outside = runtime::charactersOutsideWindows1252(name);
     if (outside.empty())
         return std::nullopt;
     return SessionResult{SessionOutcome::Unstorable, {}, rejoined, std::move(outside)};
@@ -66,14 +67,14 @@ SessionResult PlayerSession::start(std::string_view answer)
     if (!found.status) {
         // Where this player stands in an unreadable file is unknown; play on with a new
         // record in memory rather than write over someone else's.
-        m_store.initPlayerRecord(name, kStartCredits, m_store.curPlayer);
+        m_store.curPlayer = m_store.makeRecord(name, kStartCredits);
         m_placeKnown = false;
         return {SessionOutcome::Created, found.status};
     }
     m_placeKnown = true;
     if (found.found)
         return {SessionOutcome::Loaded, {}};
-    m_store.initPlayerRecord(name, kStartCredits, m_store.curPlayer);
+    m_store.curPlayer = m_store.makeRecord(name, kStartCredits);
     // The search left the append position; a failed write is tried again there by the
     // next save.
     return {SessionOutcome::Created, m_store.writePlayer(m_store.curPlayer)};
@@ -103,7 +104,7 @@ SessionResult PlayerSession::newPlayer(std::string_view answer)
         return stay(SessionOutcome::Failed, found.status);
     if (found.found)
         return stay(SessionOutcome::Exists, {});
-    m_store.initPlayerRecord(answer, kStartCredits, m_store.curPlayer);
+    m_store.curPlayer = m_store.makeRecord(answer, kStartCredits);
     runtime::Status written = m_store.writePlayer(m_store.curPlayer);
     if (!written) // the new player has no record on file; the previous one carries on
         return stay(SessionOutcome::Failed, std::move(written));
@@ -154,7 +155,8 @@ SessionResult PlayerSession::save()
 SessionResult PlayerSession::rejoin()
 {
     PlayerRec account;
-    const FindResult found = m_store.findPlayer(fromAnsi(m_store.curPlayer.playerName), account);
+    const FindResult found =
+        m_store.findPlayer(runtime::fromWindows1252(m_store.curPlayer.playerName), account);
     if (!found.status) {
         return {SessionOutcome::Failed,
                 runtime::Status::failure("The player was not saved: " + found.status.message())};

@@ -4,6 +4,7 @@
 #include "players/credits.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "runtime/windows1252.h"
 
 #include <array>
 #include <cstddef>
@@ -48,7 +49,7 @@ struct SearchKey
 
 SearchKey searchKey(std::string_view name)
 {
-    const std::string lower = runtime::toLower(toAnsi(name));
+    const std::string lower = runtime::lowerCaseWindows1252(runtime::toWindows1252(name));
     SearchKey key;
     key.plain = runtime::trim(lower);
     if (key.plain.size() > kNameSize) {
@@ -73,7 +74,7 @@ bool plainMatches(std::string_view name, std::string_view key)
     if (name.size() - first < key.size())
         return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
-        if (runtime::toLower(name[first + i]) != key[i])
+        if (runtime::lowerCaseWindows1252(name[first + i]) != key[i])
             return false;
     }
     // The key ends in a non-blank, so whatever follows it must be blanks only.
@@ -97,7 +98,7 @@ Match nameMatch(std::string_view name, const SearchKey& key)
     bool asTyped = true;
     bool cut = true;
     for (std::size_t i = 0; i < kNameSize && (asTyped || cut); ++i) {
-        const char c = runtime::toLower(name[i]);
+        const char c = runtime::lowerCaseWindows1252(name[i]);
         asTyped = asTyped && c == key.cutAsTyped[i];
         cut = cut && c == key.cutName[i];
     }
@@ -117,13 +118,12 @@ PlayerStore::PlayerStore(std::filesystem::path programFolder,
 {
 }
 
-void PlayerStore::initPlayerRecord(std::string_view name, std::int32_t startCredits,
-                                   PlayerRec& rec) const
+PlayerRec PlayerStore::makeRecord(std::string_view name, std::int32_t startCredits) const
 {
-    rec = PlayerRec{};
+    PlayerRec rec;
     // Encode first, cut after: the 30 characters are 30 bytes of the code page.
-    const std::string ansi = toAnsi(name);
-    std::string_view kept = ansi;
+    const std::string encoded = runtime::toWindows1252(name);
+    std::string_view kept = encoded;
     // Blanks typed before the name stay with it while the record holds them and the
     // whole name. Where they would push characters of the name past the 30th, they give
     // way: cut inside its blanks, the record would hold less of the name and be found
@@ -134,6 +134,7 @@ void PlayerStore::initPlayerRecord(std::string_view name, std::int32_t startCred
     rec.playerName = runtime::fixed30(kept);
     rec.dateCreated = m_clock();
     rec.credits = addCredits(0, startCredits);
+    return rec;
 }
 
 FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)

@@ -30,7 +30,8 @@ public:
     PlayerRec curPlayer;
     std::int32_t playerPos = 0; // 1-based byte position of curPlayer's record
 
-    void initPlayerRecord(std::string_view name, std::int32_t startCredits, PlayerRec& rec) const;
+    // A new account for the name as typed, created now with the given balance.
+    PlayerRec makeRecord(std::string_view name, std::int32_t startCredits) const;
     FindResult findPlayer(std::string_view name, PlayerRec& rec);
     runtime::Status writePlayer(const PlayerRec& rec);
     runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position);

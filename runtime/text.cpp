@@ -10,15 +10,6 @@ constexpr std::size_t kFixedWidth = 30;
 
 } // namespace
 
-std::string toLower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        c = toLower(c);
-    }
-    return lower;
-}
-
 std::string_view trim(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');

@@ -3,18 +3,16 @@
 #include "ui_game_window.h"
 
 #include "assets/pictures.h"
-#include "cards/hand_tests.h"
-#include "cards/pay_table.h"
-#include "players/credits.h"
+#include "cards/card.h"
 #include "players/player_rec.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
 #include "runtime/gui/plain_text.h"
-#include "runtime/random.h"
 #include "runtime/status.h"
 #include "runtime/text.h"
 #include "table/backup.h"
 #include "table/card_box.h"
+#include "table/name_refusals.h"
 #include "table/picture_button.h"
 #include "windows/about_window.h"
 #include "windows/farewell_window.h"
@@ -27,12 +25,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
-#include <QStringList>
 
 #include <cstdio>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace table {
 
@@ -43,49 +37,45 @@ const QString kDefaultPlayer = QString::fromUtf8(players::kDefaultPlayer);
 const QString kErrorTitle = QStringLiteral("Error");
 const QString kNewPlayerFailed = QStringLiteral("New Player Create Failure!");
 const QString kChangePlayerFailed = QStringLiteral("Change Player Failed!");
-const QString kDeal = QStringLiteral("Deal");
-const QString kHit = QStringLiteral("Hit");
-const char* const kTag = "tag";
 
-using assets::TablePart;
 using assets::StatusLine;
+using assets::TablePart;
+using players::PlayCycle;
 
-// Text written right to left (a Hebrew name) keeps to itself inside an isolate, and
-// does not turn the quote marks and commas around it.
-QString isolated(const QString& text)
+// The table is shown whole after every step. A picture that has not changed is left as
+// it is: setting it again would paint it again, with everything beneath it, and a card
+// box would lose its tint.
+void showPicture(QLabel* label, const QPixmap& picture)
 {
-    return QChar(0x2068) + text + QChar(0x2069);
+    if (label->pixmap().cacheKey() != picture.cacheKey())
+        label->setPixmap(picture);
 }
 
-// The line that refuses a name the accounts file cannot hold. A character that shows
-// nothing by itself (a lone accent would sit on the quote mark) is given by its code.
-QString unstorableName(const QString& name, const std::vector<std::string>& characters)
+template <class Control> void showPicture(Control* control, const QPixmap& picture)
 {
-    QStringList shown;
-    for (const std::string& character : characters) {
-        const QString text = QString::fromStdString(character);
-        const char32_t code = text.toUcs4().value(0);
-        switch (QChar::category(code)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Other_PrivateUse:
-        case QChar::Other_NotAssigned:
-            shown << QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper(), 4,
-                                                QLatin1Char('0'));
-            break;
-        default:
-            shown << QLatin1Char('"') + isolated(text) + QLatin1Char('"');
-        }
+    if (control->picture().cacheKey() != picture.cacheKey())
+        control->setPicture(picture);
+}
+
+const QPixmap& face(const cards::Card& card)
+{
+    return assets::pictures().cardFaces.at(static_cast<std::size_t>(card.suit)).picture(card.value);
+}
+
+const QPixmap& statusLine(const PlayCycle& cycle)
+{
+    const assets::PictureList& lines = assets::pictures().statusLines;
+    switch (cycle.status()) {
+    case PlayCycle::Status::PressDeal:
+        return lines.picture(StatusLine::PressDeal);
+    case PlayCycle::Status::HoldAndDraw:
+        return lines.picture(StatusLine::HoldAndDraw);
+    case PlayCycle::Status::Won:
+        return lines.picture(assets::statusLineFor(cycle.wonClass()));
+    case PlayCycle::Status::NotAWinner:
+        break;
     }
-    return QStringLiteral("The Player Named \"") + isolated(name) +
-           QStringLiteral("\" Cannot Be Stored: the accounts file cannot hold ") +
-           shown.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return lines.picture(StatusLine::NotAWinner);
 }
 
 } // namespace
@@ -93,9 +83,9 @@ QString unstorableName(const QString& name, const std::vector<std::string>& char
 GameWindow::GameWindow(players::PlayerStore& store, runtime::Desktop& desktop,
                        runtime::RandomSource& random, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), m_store(store),
-      m_desktop(desktop), m_random(random), m_session(store),
+      m_desktop(desktop), m_session(store), m_cycle(store, m_session, random),
       m_about([this] { return new windows::AboutWindow(m_desktop); }),
-      m_help([] { return new windows::InstructionsWindow(); }),
+      m_instructions([] { return new windows::InstructionsWindow(); }),
       m_rankings([] { return new windows::RankingsWindow(); }),
       m_stats([this] { return new windows::StatisticsWindow([this] { activateGameWindow(); }); }),
       m_farewell([this] { return new windows::FarewellWindow(m_desktop); })
@@ -107,29 +97,30 @@ GameWindow::GameWindow(players::PlayerStore& store, runtime::Desktop& desktop,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    m_pHand = {ui->pHand0, ui->pHand1, ui->pHand2, ui->pHand3, ui->pHand4};
-    m_chkHold = {ui->chkHold0, ui->chkHold1, ui->chkHold2, ui->chkHold3, ui->chkHold4};
+    m_cardBoxes = {ui->pHand0, ui->pHand1, ui->pHand2, ui->pHand3, ui->pHand4};
+    m_holdButtons = {ui->chkHold0, ui->chkHold1, ui->chkHold2, ui->chkHold3, ui->chkHold4};
     // Equal smallest and largest sizes tell the window manager, before anybody drags the
     // frame, that the window keeps its size: an interactive resize outruns any correction
     // made after the fact, and a correction queued until the drag ends was seen to move
     // the window too.
     setFixedSize(heldSize());
 
-    connect(ui->cmdDeal, &QAbstractButton::clicked, this, &GameWindow::cmdDealClick);
-    for (int i = 0; i < 5; ++i) {
-        // toggled, not clicked: clearing a held button from the code must run the same
-        // handler, nested, before the assignment returns.
-        connect(m_chkHold[i], &QAbstractButton::toggled, this, [this, i] { chkHoldClick(i); });
-        connect(m_pHand[i], &CardBox::clicked, this, [this, i] { pHandClick(i); });
+    connect(ui->cmdDeal, &QAbstractButton::clicked, this, &GameWindow::dealOrDraw);
+    for (int i = 0; i < PlayCycle::kPositions; ++i) {
+        // toggled, not clicked: every change of a HOLD button, the draw clearing it
+        // included, runs holdChanged, nested, before the change returns.
+        connect(m_holdButtons[i], &QAbstractButton::toggled, this,
+                [this, i](bool held) { holdChanged(i, held); });
+        connect(m_cardBoxes[i], &CardBox::clicked, this, [this, i] { toggleHold(i); });
     }
-    connect(ui->mnuNewPl, &QAction::triggered, this, &GameWindow::mnuNewPlClick);
-    connect(ui->mnuChanPl, &QAction::triggered, this, &GameWindow::mnuChanPlClick);
-    connect(ui->mnuBackupSt, &QAction::triggered, this, &GameWindow::mnuBackupStClick);
-    connect(ui->mnuExit, &QAction::triggered, this, &GameWindow::mnuExitClick);
-    connect(ui->mnuVwSts, &QAction::triggered, this, &GameWindow::mnuVwStsClick);
-    connect(ui->Mnuplayin, &QAction::triggered, this, &GameWindow::mnuplayinClick);
-    connect(ui->MnuRankings, &QAction::triggered, this, &GameWindow::mnuRankingsClick);
-    connect(ui->mnuAbout, &QAction::triggered, this, &GameWindow::mnuAboutClick);
+    connect(ui->mnuNewPl, &QAction::triggered, this, &GameWindow::newPlayer);
+    connect(ui->mnuChanPl, &QAction::triggered, this, &GameWindow::changePlayer);
+    connect(ui->mnuBackupSt, &QAction::triggered, this, &GameWindow::backUpStatistics);
+    connect(ui->mnuExit, &QAction::triggered, this, &GameWindow::exitGame);
+    connect(ui->mnuVwSts, &QAction::triggered, this, &GameWindow::showStatistics);
+    connect(ui->Mnuplayin, &QAction::triggered, this, &GameWindow::showInstructions);
+    connect(ui->MnuRankings, &QAction::triggered, this, &GameWindow::showRankings);
+    connect(ui->mnuAbout, &QAction::triggered, this, &GameWindow::showAbout);
 }
 
 GameWindow::~GameWindow()
@@ -137,21 +128,19 @@ GameWindow::~GameWindow()
     // Their close handling calls back into this window (the statistics window
     // activates it), so they go while it is still whole.
     m_about.unload();
-    m_help.unload();
+    m_instructions.unload();
     m_rankings.unload();
     m_stats.unload();
     m_farewell.unload();
 }
 
-// ---- start-up and player commands -------------------------------------------------
+// ---- start-up ------------------------------------------------------------------------
 
-void GameWindow::formLoad()
+void GameWindow::startGame()
 {
     move(kStartPosition);
-    for (int i = 0; i < 5; ++i) {
-        m_pHand[i]->setVisible(false);
-        m_chkHold[i]->setEnabled(false);
-    }
+    showCards();
+    showHolds();
 
     // The game cannot start without a player: a name the accounts file cannot hold is
     // refused, and the prompt comes again.
@@ -165,9 +154,10 @@ void GameWindow::formLoad()
     }
     m_hasPlayer = true;
     report(started.status);
-    showCredits();
+    m_cycle.resetShownCredits();
     showPlayerName();
     showDesignPictures();
+    showTable();
     ui->cmdDeal->setFocus();
 }
 
@@ -176,34 +166,117 @@ void GameWindow::formLoad()
 // first shown.
 void GameWindow::showDesignPictures()
 {
-    const assets::Pictures& pictures = pics();
+    const assets::Pictures& pictures = assets::pictures();
     setWindowIcon(pictures.windowIcon);
     ui->Image1->setPixmap(pictures.background);
     for (QLabel* back : {ui->imgHeld0, ui->imgHeld1, ui->imgHeld2, ui->imgHeld3, ui->imgHeld4})
         back->setPixmap(pictures.cardBack);
-    ui->ImgCaption->setPixmap(pictures.statusLines.picture(StatusLine::PressDeal));
-    ui->pchartleft->setPixmap(pictures.leftPayCharts.picture(assets::kUnmarkedChart));
-    ui->pchartright->setPixmap(pictures.rightPayCharts.picture(assets::kUnmarkedChart));
-    ui->cmdDeal->setPicture(pictures.tableParts.picture(TablePart::DealButton));
-    for (PictureButton* hold : m_chkHold) {
+    for (PictureButton* hold : m_holdButtons) {
         hold->setPicture(pictures.tableParts.picture(TablePart::HoldUnlit));
         hold->setDisabledPicture(pictures.tableParts.picture(TablePart::HoldDisabled));
     }
 }
 
-void GameWindow::mnuNewPlClick()
+// ---- the play cycle ------------------------------------------------------------------
+
+void GameWindow::dealOrDraw()
+{
+    if (m_cycle.phase() == PlayCycle::Phase::WaitingForDeal) {
+        m_cycle.deal();
+    } else {
+        const players::SessionResult saved = m_cycle.draw([this] { showTable(); });
+        report(saved.status);
+        showRejoinedPlayer(saved);
+    }
+    showTable();
+    ui->cmdDeal->setFocus();
+}
+
+// A click on a card holds it or lets it go, as its HOLD button does.
+void GameWindow::toggleHold(int position)
+{
+    if (m_cycle.toggleHold(position))
+        m_holdButtons[position]->setChecked(m_cycle.isHeld(position));
+}
+
+void GameWindow::holdChanged(int position, bool held)
+{
+    m_cycle.setHeld(position, held);
+    m_holdButtons[position]->setPicture(
+        assets::pictures().tableParts.picture(held ? TablePart::HoldLit : TablePart::HoldUnlit));
+    // Every change of the hold toggles the tint once; a deal starts untinted and unheld,
+    // so the tint is on exactly while the card is held.
+    m_cardBoxes[position]->toggleTint();
+}
+
+void GameWindow::showTable()
+{
+    showCards();
+    showAnnouncements();
+    showHolds();
+}
+
+void GameWindow::showCards()
+{
+    for (int i = 0; i < PlayCycle::kPositions; ++i) {
+        CardBox* box = m_cardBoxes[i];
+        box->setVisible(m_cycle.hasCards());
+        if (!m_cycle.hasCards())
+            continue;
+        showPicture(box, face(m_cycle.cardsShown()[static_cast<std::size_t>(i)]));
+    }
+}
+
+// Clearing a held button runs holdChanged for it, which takes its card's tint away.
+void GameWindow::showHolds()
+{
+    const bool open = m_cycle.phase() == PlayCycle::Phase::WaitingForDraw;
+    for (int i = 0; i < PlayCycle::kPositions; ++i) {
+        m_holdButtons[i]->setChecked(m_cycle.isHeld(i));
+        m_holdButtons[i]->setEnabled(open);
+    }
+}
+
+// The status line, the pay charts, the credits and the face of the Deal/Draw button.
+void GameWindow::showAnnouncements()
+{
+    const assets::Pictures& pictures = assets::pictures();
+    // The chart that lists the class the hand won with marks its row; the other is plain.
+    const cards::HandClass won = m_cycle.wonClass();
+    const int left =
+        assets::onLeftChart(won) ? assets::chartPictureFor(won) : assets::kUnmarkedChart;
+    const int right =
+        assets::onRightChart(won) ? assets::chartPictureFor(won) : assets::kUnmarkedChart;
+    showPicture(ui->pchartleft, pictures.leftPayCharts.picture(left));
+    showPicture(ui->pchartright, pictures.rightPayCharts.picture(right));
+    showPicture(ui->ImgCaption, statusLine(m_cycle));
+    showCredits();
+    showPicture(ui->cmdDeal,
+                pictures.tableParts.picture(m_cycle.phase() == PlayCycle::Phase::WaitingForDraw
+                                                ? TablePart::DrawButton
+                                                : TablePart::DealButton));
+}
+
+void GameWindow::showCredits()
+{
+    ui->lblCredits->setText(QString::fromStdString(runtime::intToText(m_cycle.shownCredits())));
+}
+
+// ---- player commands -----------------------------------------------------------------
+
+void GameWindow::newPlayer()
 {
     const QString name = askName();
     const players::SessionResult result = m_session.newPlayer(name.toStdString());
     showRejoinedPlayer(result);
     switch (result.outcome) {
     case players::SessionOutcome::Created:
+        m_cycle.resetShownCredits();
         showCredits();
         showPlayerName();
         break;
     case players::SessionOutcome::Exists:
-        refuse(kNewPlayerFailed,
-               QStringLiteral("The Player Named \"") + name + QStringLiteral("\" Already Exists."));
+        refuse(kNewPlayerFailed, nameTaken(name));
         break;
     case players::SessionOutcome::Unstorable:
         refuse(kNewPlayerFailed, unstorableName(name, result.refusedCharacters));
@@ -214,7 +287,7 @@ void GameWindow::mnuNewPlClick()
     }
 }
 
-void GameWindow::mnuChanPlClick()
+void GameWindow::changePlayer()
 {
     const QString name = askName();
     const players::SessionResult result = m_session.changePlayer(name.toStdString());
@@ -222,11 +295,11 @@ void GameWindow::mnuChanPlClick()
     switch (result.outcome) {
     case players::SessionOutcome::Loaded:
         showPlayerName();
+        m_cycle.resetShownCredits();
         showCredits();
         break;
     case players::SessionOutcome::Missing:
-        refuse(kChangePlayerFailed,
-               QStringLiteral("The Player Named \"") + name + QStringLiteral("\" Doesn't Exist."));
+        refuse(kChangePlayerFailed, nameUnknown(name));
         break;
     case players::SessionOutcome::Unstorable:
         refuse(kChangePlayerFailed, unstorableName(name, result.refusedCharacters));
@@ -251,8 +324,14 @@ void GameWindow::showRejoinedPlayer(const players::SessionResult& result)
 {
     if (!result.rejoined)
         return;
+    m_cycle.resetShownCredits();
     showCredits();
     showPlayerName();
+}
+
+void GameWindow::showPlayerName()
+{
+    ui->lblpname->setText(QString::fromStdString(players::displayName(m_store.curPlayer)));
 }
 
 // A refusal names the command that failed, then why.
@@ -267,139 +346,6 @@ void GameWindow::report(const runtime::Status& status)
         m_desktop.messageBox(this, QString::fromStdString(status.message()), kErrorTitle);
 }
 
-void GameWindow::showCredits()
-{
-    ui->lblCredits->setText(QString::fromStdString(runtime::intToText(m_store.curPlayer.credits)));
-}
-
-void GameWindow::showPlayerName()
-{
-    ui->lblpname->setText(QString::fromStdString(players::displayName(m_store.curPlayer)));
-}
-
-// ---- the play cycle ------------------------------------------------------------------
-
-void GameWindow::cmdDealClick()
-{
-    const QString tag = ui->cmdDeal->property(kTag).toString();
-    if (tag == kDeal)
-        deal();
-    else if (tag == kHit)
-        draw();
-}
-
-void GameWindow::deal()
-{
-    ui->pchartright->setPixmap(pics().rightPayCharts.picture(assets::kUnmarkedChart));
-    ui->pchartleft->setPixmap(pics().leftPayCharts.picture(assets::kUnmarkedChart));
-
-    addToCreditsLabel(-cards::kStake);
-    m_store.curPlayer.credits = players::addCredits(m_store.curPlayer.credits, -cards::kStake);
-
-    std::array<cards::CardNumber, 11> deck{};
-    std::array<cards::Card, 11> dealt{};
-    cards::shuffle(10, deck, m_random);
-    cards::numbersToCards(10, deck, dealt);
-
-    for (int p = 0; p < 5; ++p)
-        m_drawCards[p] = dealt[p + 6];
-    for (int p = 0; p < 5; ++p) {
-        m_pHand[p]->setVisible(true);
-        m_pHand[p]->setPicture(face(dealt[p + 1]));
-        m_hand[p] = dealt[p + 1];
-    }
-    for (PictureButton* hold : m_chkHold)
-        hold->setEnabled(true);
-    for (PictureButton* hold : m_chkHold)
-        hold->setChecked(false);
-
-    ui->cmdDeal->setProperty(kTag, kHit);
-    ui->cmdDeal->setPicture(pics().tableParts.picture(TablePart::DrawButton));
-    ui->cmdDeal->setFocus();
-    ui->ImgCaption->setPixmap(pics().statusLines.picture(StatusLine::HoldAndDraw));
-}
-
-void GameWindow::draw()
-{
-    for (int p = 0; p < 5; ++p) {
-        if (!m_chkHold[p]->isChecked()) {
-            m_pHand[p]->setPicture(face(m_drawCards[p]));
-            m_hand[p] = m_drawCards[p];
-        }
-    }
-    // The boxes keep their pictures where they were dealt; only the data is sorted.
-    cards::sortHand(m_hand);
-    evaluateHand(m_hand);
-
-    for (PictureButton* hold : m_chkHold) {
-        hold->setChecked(false); // a held one runs chkHoldClick and loses its tint
-        hold->setEnabled(false);
-    }
-    ui->cmdDeal->setProperty(kTag, kDeal);
-    ui->cmdDeal->setPicture(pics().tableParts.picture(TablePart::DealButton));
-    ui->cmdDeal->setFocus();
-}
-
-void GameWindow::evaluateHand(cards::Hand& hand)
-{
-    const cards::HandClass handClass = cards::classifyHand(hand);
-    if (handClass != cards::HandClass::None) {
-        addToCreditsLabel(cards::payout(handClass));
-        ui->ImgCaption->setPixmap(pics().statusLines.picture(assets::statusLineFor(handClass)));
-        if (assets::onLeftChart(handClass))
-            ui->pchartleft->setPixmap(
-                pics().leftPayCharts.picture(assets::chartPictureFor(handClass)));
-        else
-            ui->pchartright->setPixmap(
-                pics().rightPayCharts.picture(assets::chartPictureFor(handClass)));
-    }
-    m_store.recordHandResult(m_store.curPlayer, handClass);
-    // A failed save leaves the hand booked in memory; the next save writes it.
-    const players::SessionResult saved = m_session.save();
-    report(saved.status);
-    showRejoinedPlayer(saved);
-    if (handClass == cards::HandClass::None)
-        ui->ImgCaption->setPixmap(pics().statusLines.picture(StatusLine::NotAWinner));
-}
-
-// The label keeps its own count: it is read, changed and written back, and only set
-// from the record at start-up and at a change of player.
-void GameWindow::addToCreditsLabel(std::int32_t change)
-{
-    const std::optional<std::int32_t> shown =
-        runtime::textToInt(ui->lblCredits->text().toStdString());
-    const std::int32_t balance = shown ? *shown : m_store.curPlayer.credits;
-    ui->lblCredits->setText(
-        QString::fromStdString(runtime::intToText(players::addCredits(balance, change))));
-}
-
-void GameWindow::chkHoldClick(int index)
-{
-    PictureButton* hold = m_chkHold[index];
-    hold->setPicture(pics().tableParts.picture(hold->isChecked() ? TablePart::HoldLit
-                                                              : TablePart::HoldUnlit));
-    // Every change of the hold toggles the tint once; a deal starts untinted and unheld,
-    // so the tint is on exactly while the card is held.
-    m_pHand[index]->toggleTint();
-}
-
-void GameWindow::pHandClick(int index)
-{
-    PictureButton* hold = m_chkHold[index];
-    if (hold->isEnabled())
-        hold->setChecked(!hold->isChecked());
-}
-
-const assets::Pictures& GameWindow::pics() const
-{
-    return assets::pictures();
-}
-
-const QPixmap& GameWindow::face(const cards::Card& card) const
-{
-    return pics().cardFaces.at(static_cast<std::size_t>(card.suit)).picture(card.value);
-}
-
 // ---- the window's size ---------------------------------------------------------------
 
 QSize GameWindow::heldSize() const
@@ -410,12 +356,12 @@ QSize GameWindow::heldSize() const
 void GameWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    formResize();
+    keepHeldSize();
 }
 
 // Minimized and maximized windows are left alone; otherwise the window goes back to
 // its one size at once, whoever changed it.
-void GameWindow::formResize()
+void GameWindow::keepHeldSize()
 {
     if (windowState() & Qt::WindowMinimized)
         return;
@@ -430,35 +376,30 @@ void GameWindow::formResize()
         resize(held);
 }
 
-// ---- menus of the information windows --------------------------------------------------
+// ---- the other windows ---------------------------------------------------------------
 
-void GameWindow::mnuBackupStClick()
+void GameWindow::backUpStatistics()
 {
     backupStatistics(this, m_desktop, m_store.accountsPath());
 }
 
-void GameWindow::mnuVwStsClick()
+void GameWindow::showStatistics()
 {
-    showStats();
-}
-
-void GameWindow::showStats()
-{
-    m_stats.load().fill(m_store);
+    m_stats.load().fill(m_store.curPlayer);
     m_stats.show();
 }
 
-void GameWindow::mnuplayinClick()
+void GameWindow::showInstructions()
 {
-    m_help.show();
+    m_instructions.show();
 }
 
-void GameWindow::mnuRankingsClick()
+void GameWindow::showRankings()
 {
     m_rankings.show();
 }
 
-void GameWindow::mnuAboutClick()
+void GameWindow::showAbout()
 {
     m_about.show();
 }
@@ -471,12 +412,7 @@ void GameWindow::activateGameWindow()
     activateWindow();
 }
 
-// ---- the way out -------------------------------------------------------------------------
-
-void GameWindow::mnuExitClick()
-{
-    exitGame();
-}
+// ---- the way out ---------------------------------------------------------------------
 
 // Runs once for every closing of the window, whether the menu or the window system
 // started it.
@@ -485,7 +421,7 @@ void GameWindow::exitGame()
     m_exiting = true;
     report(m_session.save().status);
     m_about.unload();
-    m_help.unload();
+    m_instructions.unload();
     m_rankings.unload();
     m_stats.unload();
     m_farewell.show();

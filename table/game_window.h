@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/card.h"
+#include "players/play_cycle.h"
 #include "players/player_session.h"
 #include "runtime/gui/form.h"
 
@@ -10,18 +10,13 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <memory>
 
 class QCloseEvent;
-class QPixmap;
 class QResizeEvent;
 
 namespace Ui {
 class GameWindow;
-}
-namespace assets {
-struct Pictures;
 }
 namespace runtime {
 class Desktop;
@@ -41,9 +36,10 @@ namespace table {
 class CardBox;
 class PictureButton;
 
-// The game table: the program's main window, the deal and draw cycle, the player
-// commands and the way out. Its collaborators come in from outside so that tests can
-// answer the name prompt, read the messages and deal known cards.
+// The game table: the program's main window. It shows the play cycle and forwards the
+// player's clicks to it, runs the player commands and the way out, and opens the other
+// windows. Its collaborators come in from outside so that tests can answer the name
+// prompt, read the messages and deal known cards.
 class GameWindow : public QMainWindow
 {
     Q_OBJECT
@@ -55,7 +51,7 @@ public:
 
     // Start-up: places the window, asks for the player and loads or creates it. Runs
     // once, before the window is first shown.
-    void formLoad();
+    void startGame();
 
     // The system is ending the game (a signal, the display gone): the player is saved as
     // the way out saves it, once, and nothing is shown, for nobody may be there to answer.
@@ -67,64 +63,58 @@ public:
     // Where start-up puts the window's outer top-left corner.
     static constexpr QPoint kStartPosition{25, 12};
 
-    const cards::Hand& hand() const noexcept { return m_hand; }
-    const cards::Hand& drawCards() const noexcept { return m_drawCards; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void formResize();
     QSize heldSize() const;
+    void keepHeldSize();
 
-    void cmdDealClick();
-    void deal();
-    void draw();
-    void evaluateHand(cards::Hand& hand);
-    void chkHoldClick(int index);
-    void pHandClick(int index);
+    // The play cycle: clicks in, the table out.
+    void dealOrDraw();
+    void toggleHold(int position);
+    void holdChanged(int position, bool held);
+    void showTable();
+    void showCards();
+    void showHolds();
+    void showAnnouncements();
+    void showCredits();
+    void showDesignPictures();
 
-    void mnuNewPlClick();
-    void mnuChanPlClick();
-    void mnuBackupStClick();
-    void mnuExitClick();
-    void mnuVwStsClick();
-    void mnuplayinClick();
-    void mnuRankingsClick();
-    void mnuAboutClick();
-    void showStats();
-    void exitGame();
-
+    // Player commands.
+    void newPlayer();
+    void changePlayer();
     QString askName();
     void showRejoinedPlayer(const players::SessionResult& result);
+    void showPlayerName();
     void refuse(const QString& command, const QString& reason);
     void report(const runtime::Status& status);
-    void showCredits();
-    void showPlayerName();
-    void addToCreditsLabel(std::int32_t change);
-    void showDesignPictures();
-    const assets::Pictures& pics() const;
-    const QPixmap& face(const cards::Card& card) const;
+
+    // The other windows and the way out.
+    void backUpStatistics();
+    void showStatistics();
+    void showInstructions();
+    void showRankings();
+    void showAbout();
     void activateGameWindow();
+    void exitGame();
 
     std::unique_ptr<Ui::GameWindow> ui;
-    std::array<CardBox*, 5> m_pHand{};
-    std::array<PictureButton*, 5> m_chkHold{};
+    std::array<CardBox*, players::PlayCycle::kPositions> m_cardBoxes{};
+    std::array<PictureButton*, players::PlayCycle::kPositions> m_holdButtons{};
 
     players::PlayerStore& m_store;
     runtime::Desktop& m_desktop;
-    runtime::RandomSource& m_random;
 
-    cards::Hand m_hand{};
-    cards::Hand m_drawCards{};
     players::PlayerSession m_session;
+    players::PlayCycle m_cycle;
     bool m_hasPlayer = false;
     bool m_exiting = false;
     bool m_closing = false;
 
     runtime::Form<windows::AboutWindow> m_about;
-    runtime::Form<windows::InstructionsWindow> m_help;
+    runtime::Form<windows::InstructionsWindow> m_instructions;
     runtime::Form<windows::RankingsWindow> m_rankings;
     runtime::Form<windows::StatisticsWindow> m_stats;
     runtime::Form<windows::FarewellWindow> m_farewell;

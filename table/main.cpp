@@ -100,7 +100,7 @@ int main(int argc, char** argv)
                      });
     const SaveOnExit saveOnExit(window);
 
-    window.formLoad();
+    window.startGame();
     window.show();
     // The program ends when its last window, the farewell window, closes.
     return QApplication::exec();

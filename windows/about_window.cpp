@@ -3,8 +3,10 @@
 #include "ui_about_window.h"
 
 #include "assets/pictures.h"
+#include "assets/web_pages.h"
 #include "windows/form_design.h"
-#include "windows/web_link.h"
+#include "windows/information_window.h"
+#include "windows/web_page.h"
 #include "windows/wrapping_button.h"
 
 #include <QLabel>
@@ -16,8 +18,8 @@ AboutWindow::AboutWindow(runtime::Desktop& desktop, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::AboutWindow>()), m_desktop(desktop)
 {
     m_ui->setupUi(this);
-    applyPointSizes(this);
-    setFixedFrame(this, Frame::FixedDialog);
+    setUpInformationWindow(
+        this, {.frame = Frame::Dialog, .focus = m_ui->cmdOK, .closeButton = m_ui->cmdOK});
     // The buttons cover the panel's lower part; its caption must stay on the one line
     // above them.
     shrinkToOneLine(m_ui->Label2);
@@ -25,17 +27,14 @@ AboutWindow::AboutWindow(runtime::Desktop& desktop, QWidget* parent)
     m_ui->cmdUPDATE->shrinkToFit();
 
     const assets::Pictures& pictures = assets::pictures();
-    setWindowIcon(pictures.windowIcon);
     m_ui->Image1->setPixmap(pictures.aboutLogo);
     m_ui->Image2->setPixmap(pictures.aboutTitle);
-    m_ui->cmdOK->setFocus();
 
     // The pages open in the browser; the window stays and nothing is read back.
     connect(m_ui->cmdQVHOME, &QPushButton::clicked, this,
-            [this] { openURL(m_desktop, kHomePage, kShowNormal); });
+            [this] { openWebPage(m_desktop, assets::homePage()); });
     connect(m_ui->cmdUPDATE, &QPushButton::clicked, this,
-            [this] { openURL(m_desktop, kVersionPage, kShowNormal); });
-    connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
+            [this] { openWebPage(m_desktop, assets::versionPage()); });
 }
 
 AboutWindow::~AboutWindow() = default;

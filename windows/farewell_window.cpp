@@ -3,8 +3,9 @@
 #include "ui_farewell_window.h"
 
 #include "assets/pictures.h"
-#include "windows/form_design.h"
-#include "windows/web_link.h"
+#include "assets/web_pages.h"
+#include "windows/information_window.h"
+#include "windows/web_page.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,17 +16,13 @@ FarewellWindow::FarewellWindow(runtime::Desktop& desktop, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::FarewellWindow>()), m_desktop(desktop)
 {
     m_ui->setupUi(this);
-    applyPointSizes(this);
-    setFixedFrame(this, Frame::FixedSingle);
-
-    const assets::Pictures& pictures = assets::pictures();
-    setWindowIcon(pictures.windowIcon);
-    m_ui->imgBGexit->setPixmap(pictures.farewell);
-    m_ui->cmdVisit->setFocus();
+    // Enter on opening visits the home page; the window stays until "Exit".
+    setUpInformationWindow(
+        this, {.frame = Frame::Window, .focus = m_ui->cmdVisit, .closeButton = m_ui->cmdOK});
+    m_ui->imgBGexit->setPixmap(assets::pictures().farewell);
 
     connect(m_ui->cmdVisit, &QPushButton::clicked, this,
-            [this] { openURL(m_desktop, kHomePage, kShowNormal); });
-    connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
+            [this] { openWebPage(m_desktop, assets::homePage()); });
 }
 
 FarewellWindow::~FarewellWindow() = default;

@@ -50,23 +50,4 @@ void shrinkToOneLine(QLabel* label)
     label->setFont(font);
 }
 
-void setFixedFrame(QWidget* window, Frame frame)
-{
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    switch (frame) {
-    case Frame::FixedToolWindow:
-        flags |= Qt::Tool;
-        break;
-    case Frame::FixedSingle:
-        flags |= Qt::Window;
-        break;
-    case Frame::FixedDialog:
-        flags |= Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
-        break;
-    }
-    window->setWindowFlags(flags);
-    window->setFixedSize(window->size());
-}
-
 } // namespace windows

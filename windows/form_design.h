@@ -13,13 +13,4 @@ void applyPointSizes(QWidget* form);
 // makes a one-line caption smaller until it fits its label, never below 6 points.
 void shrinkToOneLine(QLabel* label);
 
-enum class Frame {
-    FixedToolWindow, // narrow title bar with a close box only, no taskbar button
-    FixedSingle,     // title bar with a close box only, a taskbar button
-    FixedDialog,     // dialog frame with a close box only, no taskbar button
-};
-
-// None of the information windows can be resized, minimized or maximized.
-void setFixedFrame(QWidget* window, Frame frame);
-
 } // namespace windows

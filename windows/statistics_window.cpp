@@ -3,11 +3,10 @@
 #include "ui_statistics_window.h"
 
 #include "players/player_rec.h"
-#include "players/player_store.h"
 #include "runtime/gui/formatting.h"
 #include "runtime/oledate.h"
 #include "runtime/text.h"
-#include "windows/form_design.h"
+#include "windows/information_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,6 +27,8 @@ QString percentText(float stored)
     return runtime::formatPercent(static_cast<double>(stored));
 }
 
+// A share of all hands played, not of hands won. It is worked out in double and shown
+// from the float it is kept in: at a rounding boundary the float decides the last digit.
 float percentage(std::int16_t count, std::int16_t handsPlayed)
 {
     if (handsPlayed == 0)
@@ -58,8 +59,7 @@ StatisticsWindow::StatisticsWindow(std::function<void()> activateGameWindow, QWi
       m_activateGameWindow(std::move(activateGameWindow))
 {
     m_ui->setupUi(this);
-    applyPointSizes(this);
-    setFixedFrame(this, Frame::FixedToolWindow);
+    setUpInformationWindow(this, {.frame = Frame::Tool, .focus = m_ui->cmdOK});
 
     // Row captions fit their text, keeping their left edge.
     const QList<QLabel*> labels = findChildren<QLabel*>();
@@ -68,60 +68,66 @@ StatisticsWindow::StatisticsWindow(std::function<void()> activateGameWindow, QWi
             label->adjustSize();
     }
 
-    m_values = {m_ui->lblval0,  m_ui->lblval1,  nullptr,        m_ui->lblval3,  m_ui->lblval4,
-                m_ui->lblval5,  m_ui->lblval6,  m_ui->lblval7,  m_ui->lblval8,  m_ui->lblval9,
-                m_ui->lblval10, m_ui->lblval11, m_ui->lblval12, m_ui->lblval13, m_ui->lblval14,
-                m_ui->lblval15, m_ui->lblval16, m_ui->lblval17, m_ui->lblval18, m_ui->lblval19,
-                m_ui->lblval20, m_ui->lblval21, m_ui->lblval22, m_ui->lblval23, m_ui->lblval24,
-                m_ui->lblval25, m_ui->lblval26, m_ui->lblval27, m_ui->lblval28};
-    // The values are right-justified in a column: a label that fits its text keeps the
-    // right edge of its design box, so figures of any length line up under the headers.
-    for (std::size_t i = 0; i < m_values.size(); ++i) {
-        if (m_values[i])
-            m_rightEdges[i] = m_values[i]->geometry().right();
-    }
+    const Ui::StatisticsWindow& ui = *m_ui;
+    m_values = {
+        .dateCreated = valueIn(ui.lblval0),
+        .credits = valueIn(ui.lblval1),
+        .handsPlayed = valueIn(ui.lblval3),
+        .handsWon = valueIn(ui.lblval4),
+        .winPercentage = valueIn(ui.lblval18),
+        .classCounts = {valueIn(ui.lblval5), valueIn(ui.lblval6), valueIn(ui.lblval7),
+                        valueIn(ui.lblval8), valueIn(ui.lblval9), valueIn(ui.lblval10),
+                        valueIn(ui.lblval11), valueIn(ui.lblval12), valueIn(ui.lblval13),
+                        valueIn(ui.lblval14)},
+        .classPercentages = {valueIn(ui.lblval19), valueIn(ui.lblval20), valueIn(ui.lblval21),
+                             valueIn(ui.lblval22), valueIn(ui.lblval23), valueIn(ui.lblval24),
+                             valueIn(ui.lblval25), valueIn(ui.lblval26), valueIn(ui.lblval27),
+                             valueIn(ui.lblval28)},
+        .lastRoyalFlush = valueIn(ui.lblval15),
+        .lastDeucesRoyal = valueIn(ui.lblval16),
+        .lastFourDeuces = valueIn(ui.lblval17),
+    };
 
-    connect(m_ui->cmdOK, &QPushButton::clicked, this, &StatisticsWindow::cmdOKClick);
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &StatisticsWindow::hideAndActivateGameWindow);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
 
-void StatisticsWindow::fill(players::PlayerStore& store)
+void StatisticsWindow::fill(const players::PlayerRec& rec)
 {
-    const players::PlayerRec& rec = store.curPlayer;
-
     m_ui->lblpname0->setText(QString::fromStdString(players::displayName(rec)));
 
-    showValue(0, runtime::dateToText(rec.dateCreated));
-    showValue(1, number(rec.credits));
-    showValue(3, number(rec.handsPlayed));
-    showValue(4, number(rec.handsWon));
+    showFigure(m_values.dateCreated, runtime::dateToText(rec.dateCreated));
+    showFigure(m_values.credits, number(rec.credits));
+    showFigure(m_values.handsPlayed, number(rec.handsPlayed));
+    showFigure(m_values.handsWon, number(rec.handsWon));
+    for (std::size_t i = 0; i < players::kClassCounters.size(); ++i)
+        showFigure(m_values.classCounts[i], number(rec.*players::kClassCounters[i]));
 
-    const auto classCount = [&](int handClass) {
-        return rec.*players::kClassCounters[static_cast<std::size_t>(handClass - 1)];
-    };
-    for (int handClass = 1; handClass <= 10; ++handClass)
-        showValue(4 + handClass, number(classCount(handClass)));
+    showFigure(m_values.lastRoyalFlush, lastWinText(rec.lastRoyalFlush));
+    showFigure(m_values.lastDeucesRoyal, lastWinText(rec.lastDeucesRoyal));
+    showFigure(m_values.lastFourDeuces, lastWinText(rec.lastFourDeuces));
 
-    showValue(15, lastWinText(rec.lastRoyalFlush));
-    showValue(16, lastWinText(rec.lastDeucesRoyal));
-    showValue(17, lastWinText(rec.lastFourDeuces));
-
-    showValue(18, percentText(percentage(rec.handsWon, rec.handsPlayed)));
-    for (int handClass = 1; handClass <= 10; ++handClass)
-        showValue(18 + handClass, percentText(percentage(classCount(handClass), rec.handsPlayed)));
+    showFigure(m_values.winPercentage, percentText(percentage(rec.handsWon, rec.handsPlayed)));
+    for (std::size_t i = 0; i < players::kClassCounters.size(); ++i) {
+        const float share = percentage(rec.*players::kClassCounters[i], rec.handsPlayed);
+        showFigure(m_values.classPercentages[i], percentText(share));
+    }
 }
 
-void StatisticsWindow::showValue(int index, const QString& text)
+StatisticsWindow::Value StatisticsWindow::valueIn(QLabel* label)
 {
-    const auto i = static_cast<std::size_t>(index);
-    QLabel* label = m_values[i];
-    label->setText(text);
-    label->adjustSize();
-    label->move(m_rightEdges[i] - label->width() + 1, label->y());
+    return {label, label->geometry().right()};
 }
 
-void StatisticsWindow::cmdOKClick()
+void StatisticsWindow::showFigure(const Value& value, const QString& text)
+{
+    value.label->setText(text);
+    value.label->adjustSize();
+    value.label->move(value.rightEdge - value.label->width() + 1, value.label->y());
+}
+
+void StatisticsWindow::hideAndActivateGameWindow()
 {
     hide();
     if (m_activateGameWindow)
@@ -132,7 +138,7 @@ void StatisticsWindow::closeEvent(QCloseEvent* event)
 {
     // Closing by the close box or by the exit path hands the focus back to the game
     // window just as OK does; the window is destroyed afterwards.
-    cmdOKClick();
+    hideAndActivateGameWindow();
     event->accept();
 }
 

@@ -13,13 +13,13 @@ class StatisticsWindow;
 }
 
 namespace players {
-class PlayerStore;
+struct PlayerRec;
 }
 
 namespace windows {
 
-// The current player's account at the moment of the last fill: a snapshot that does
-// not follow later hands.
+// A player's account at the moment of the last fill: a snapshot that does not follow
+// later hands.
 class StatisticsWindow : public QWidget
 {
     Q_OBJECT
@@ -28,20 +28,37 @@ public:
     explicit StatisticsWindow(std::function<void()> activateGameWindow, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
-    // Fills every label from store.curPlayer.
-    void fill(players::PlayerStore& store);
+    // Shows the record's figures, and the percentages worked out from them.
+    void fill(const players::PlayerRec& rec);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void cmdOKClick();
-    void showValue(int index, const QString& text);
+    void hideAndActivateGameWindow();
+
+    // A figure fits its label, which keeps the right edge of its design box: figures of
+    // any length line up under their column's header.
+    struct Value
+    {
+        QLabel* label = nullptr;
+        int rightEdge = 0;
+    };
+    static Value valueIn(QLabel* label);
+    static void showFigure(const Value& value, const QString& text);
+
+    // The value label of each row; the labels' object names are numbered in another
+    // order than the rows.
+    struct Values
+    {
+        Value dateCreated, credits, handsPlayed, handsWon, winPercentage;
+        std::array<Value, 10> classCounts, classPercentages; // best class first
+        Value lastRoyalFlush, lastDeucesRoyal, lastFourDeuces;
+    };
 
     std::unique_ptr<Ui::StatisticsWindow> m_ui;
     std::function<void()> m_activateGameWindow;
-    std::array<QLabel*, 29> m_values{}; // lblval0..lblval28; element 2 has no row
-    std::array<int, 29> m_rightEdges{};
+    Values m_values;
 };
 
 } // namespace windows

@@ -231,6 +231,7 @@ TEST(CardFaces, FaceShowsTheCardOutlineNotTheElementsBounds)
       </g>
     </svg>)";
     QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     const QString path = writeFile(dir, QStringLiteral("deck.svg"), drawing);
     ASSERT_FALSE(path.isEmpty());
 
@@ -261,6 +262,7 @@ TEST(CardFaces, FaceShowsTheCardOutlineNotTheElementsBounds)
 TEST(CardFaces, WritingWhereNoFolderCanBeMadeFails)
 {
     QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     // A folder cannot be made inside a file.
     const QString file = writeFile(dir, QStringLiteral("a-file"), "x");
     ASSERT_FALSE(file.isEmpty());

@@ -1,4 +1,4 @@
-#include "card_notation.h"
+#include "tests/support/card_notation.h"
 
 #include "cards/card.h"
 #include "runtime/random.h"

@@ -4,6 +4,7 @@
 #include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/text.h"
+#include "runtime/windows1252.h"
 
 #include <algorithm>
 #include <array>
@@ -98,7 +99,7 @@ std::string storedName(std::string ansi)
 // A name the file can hold comes back from the code page as it went in.
 bool holdable(const std::string& name)
 {
-    return players::fromAnsi(players::toAnsi(name)) == name;
+    return runtime::fromWindows1252(runtime::toWindows1252(name)) == name;
 }
 
 RecordView recordAt(const Bytes& file, std::size_t k)
@@ -149,7 +150,7 @@ std::int32_t positionOf(std::size_t k)
 std::optional<std::size_t> firstMatch(const Bytes& file, std::size_t count,
                                       const std::string& typedName)
 {
-    const std::string ansi = players::toAnsi(typedName);
+    const std::string ansi = runtime::toWindows1252(typedName);
     for (std::size_t k = 0; k < count; ++k) {
         if (searchMatches(ansi, nameAt(file, k)))
             return k;
@@ -222,8 +223,8 @@ std::string checkCreate(players::PlayerStore& store, const std::string& name,
                         const std::filesystem::path& path, const Bytes& original, std::size_t count)
 {
     players::PlayerRec created = sentinel();
-    store.initPlayerRecord(name, players::kStartCredits, created);
-    if (created.playerName != storedName(players::toAnsi(name)))
+    created = store.makeRecord(name, players::kStartCredits);
+    if (created.playerName != storedName(runtime::toWindows1252(name)))
         return "new record's name is not the name cut or padded to 30";
     if (created.credits != 200 || created.handsPlayed != 0 || created.handsWon != 0 ||
         created.handsLost != 0 || created.dateCreated != kNow || created.lastRoyalFlush != 0 ||
@@ -364,8 +365,8 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
     players::PlayerStore other(scratchFolder, [] { return kNow; });
     for (std::size_t k = 0; k < std::min(count, kRecordsSearchedByName); ++k) {
         const std::string stored = nameAt(original, k);
-        const std::string typed = players::fromAnsi(stored);
-        if (players::toAnsi(typed) != stored)
+        const std::string typed = runtime::fromWindows1252(stored);
+        if (runtime::toWindows1252(typed) != stored)
             continue;
         fault = checkSearch(other, typed, original, count, "search by stored name" + at(k));
         if (!fault.empty())
@@ -374,7 +375,7 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
 
     // The game never stores a name the file cannot hold: with '?' in place of what it
     // lacks, it would land on another player's account.
-    if (players::charactersOutsideCodePage(name).empty() != holdable(name))
+    if (runtime::charactersOutsideWindows1252(name).empty() != holdable(name))
         return "the characters the file cannot hold are misjudged";
     if (!holdable(name)) {
         fault = checkRefusal(scratchFolder, name, path, absent, original);

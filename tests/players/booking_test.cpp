@@ -1,7 +1,7 @@
 #include "cards/pay_table.h"
 #include "players/player_store.h"
 
-#include "record_helpers.h"
+#include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@ namespace {
 
 using players::PlayerRec;
 using players::PlayerStore;
+using test_records::countersAgree;
 using Counter = std::int16_t PlayerRec::*;
 using LastWin = runtime::OleDate PlayerRec::*;
 
@@ -18,14 +19,6 @@ using LastWin = runtime::OleDate PlayerRec::*;
 cards::HandClass handClass(int k)
 {
     return static_cast<cards::HandClass>(k);
-}
-
-bool invariantsHold(const PlayerRec& r)
-{
-    const int classes = r.royalFlushes + r.fourDeuces + r.deucesRoyals + r.fiveOfAKinds +
-                        r.straightFlushes + r.fourOfAKinds + r.fullHouses + r.flushes +
-                        r.straights + r.threeOfAKinds;
-    return r.handsPlayed == r.handsWon + r.handsLost && r.handsWon == classes;
 }
 
 // A player with some history, so that a counter or date that moves by mistake shows.
@@ -101,7 +94,7 @@ TEST_F(Booking, EachClassMovesItsCounterCreditsAndDate)
         if (c.lastWin)
             expected.*c.lastWin = moment;
         EXPECT_EQ(rec, expected) << "class " << c.handClass;
-        EXPECT_TRUE(invariantsHold(rec)) << "class " << c.handClass;
+        EXPECT_TRUE(countersAgree(rec)) << "class " << c.handClass;
     }
 }
 
@@ -124,7 +117,7 @@ TEST_F(Booking, ALongSessionKeepsTheSums)
         for (std::int16_t k = 0; k <= 10; ++k) {
             store.recordHandResult(rec, handClass(k));
             expectedCredits += cards::payout(handClass(k));
-            ASSERT_TRUE(invariantsHold(rec));
+            ASSERT_TRUE(countersAgree(rec));
         }
     }
     EXPECT_EQ(rec.handsPlayed, 33);
@@ -141,7 +134,7 @@ TEST_F(Booking, SumsStopAtTheSixteenBitLimits)
     EXPECT_EQ(rich.royalFlushes, 2); // the hand itself still counts
     store.recordHandResult(rich, handClass(10));
     EXPECT_EQ(rich.credits, 32767);
-    EXPECT_TRUE(invariantsHold(rich));
+    EXPECT_TRUE(countersAgree(rich));
 
     // With HandsPlayed full no counter moves, so the sums still agree; the pay and
     // the date are still booked.
@@ -159,7 +152,7 @@ TEST_F(Booking, SumsStopAtTheSixteenBitLimits)
         EXPECT_EQ(rec.royalFlushes, 0) << k;
         EXPECT_EQ(rec.flushes, 100) << k;
         EXPECT_EQ(rec.credits, cards::payout(handClass(k))) << k;
-        EXPECT_TRUE(invariantsHold(rec)) << k;
+        EXPECT_TRUE(countersAgree(rec)) << k;
     }
 
     // A damaged record whose class counter is full: it does not wrap to -32768.

@@ -5,7 +5,7 @@
 #include "players/credits.h"
 #include "players/player_store.h"
 
-#include "record_helpers.h"
+#include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,6 @@ using players::SessionOutcome;
 using test_files::Bytes;
 using test_files::readBytes;
 using test_files::TempFolder;
-using test_files::writeBytes;
 
 constexpr double kMoment = 45500.125;
 constexpr std::int16_t kMax = std::numeric_limits<std::int16_t>::max();
@@ -53,24 +52,11 @@ protected:
 
     void writeAccounts(const std::vector<PlayerRec>& records) const
     {
-        Bytes bytes;
-        for (const PlayerRec& rec : records) {
-            const players::RecordImage image = players::toImage(rec);
-            bytes.insert(bytes.end(), image.begin(), image.end());
-        }
-        writeBytes(file(), bytes);
+        test_records::writeAccounts(file(), records);
     }
-
     PlayerRec onFile(std::int32_t position) const
     {
-        const Bytes bytes = readBytes(file());
-        const auto at = static_cast<std::size_t>(position - 1);
-        if (position < 1 || at + players::kRecordSize > bytes.size()) {
-            ADD_FAILURE() << "no record at byte position " << position;
-            return {};
-        }
-        return players::fromImage(std::span<const std::byte, players::kRecordSize>(
-            bytes.data() + at, players::kRecordSize));
+        return test_records::recordAt(file(), position);
     }
     std::size_t records() const { return readBytes(file()).size() / players::kRecordSize; }
 
@@ -273,7 +259,7 @@ TEST_F(Session, RejoiningKeepsTheAccountsCountersInStepAndItsBalanceInRange)
         const PlayerRec after = onFile(1);
         EXPECT_EQ(after.credits, rec.credits > 0 ? kMax : kMin);
         EXPECT_EQ(after.handsPlayed, rec.handsPlayed + (rec.handsPlayed == kMax ? 0 : 1));
-        EXPECT_EQ(after.handsPlayed, after.handsWon + after.handsLost);
+        EXPECT_TRUE(test_records::countersAgree(after));
         EXPECT_EQ(after.lastDeucesRoyal, rec.credits > 0 ? kMoment : 0.0);
         EXPECT_EQ(after.lastFourDeuces, rec.lastFourDeuces);
         EXPECT_EQ(after.dateCreated, rec.dateCreated);

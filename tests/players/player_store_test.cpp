@@ -1,7 +1,8 @@
 #include "players/player_store.h"
 
-#include "record_helpers.h"
 #include "runtime/text.h"
+#include "runtime/windows1252.h"
+#include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using players::fromAnsi;
 using players::PlayerRec;
 using players::PlayerStore;
+using runtime::fromWindows1252;
 using test_files::bitsOf;
 using test_files::Bytes;
 using test_files::bytesOf;
@@ -99,7 +100,7 @@ protected:
         const players::FindResult result = store.findPlayer(name, rec);
         ASSERT_TRUE(result.status.ok()) << result.status.message();
         ASSERT_FALSE(result.found) << name;
-        store.initPlayerRecord(name, credits, rec);
+        rec = store.makeRecord(name, credits);
         ASSERT_TRUE(store.writePlayer(rec).ok());
     }
 
@@ -221,7 +222,7 @@ TEST_F(Store, FindsTheFirstOfTwoEqualNames)
 {
     createPlayer("Twin", 100);
     PlayerRec second;
-    store.initPlayerRecord("TWIN ", 300, second);
+    second = store.makeRecord("TWIN ", 300);
     store.playerPos = 93;
     ASSERT_TRUE(store.writePlayer(second).ok());
 
@@ -239,7 +240,7 @@ TEST_F(Store, AppendsJustPastTheLastRecord)
     EXPECT_FALSE(result.found);
     EXPECT_EQ(store.playerPos, 1);
     EXPECT_FALSE(fs::exists(file())); // an absent file is not created by a search
-    store.initPlayerRecord("Alice", 200, rec);
+    rec = store.makeRecord("Alice", 200);
     ASSERT_TRUE(store.writePlayer(rec).ok());
     EXPECT_EQ(fs::file_size(file()), 92u);
 
@@ -247,7 +248,7 @@ TEST_F(Store, AppendsJustPastTheLastRecord)
     createPlayer("Carol");
     ASSERT_FALSE(store.findPlayer("Dave", rec).found);
     EXPECT_EQ(store.playerPos, 277);
-    store.initPlayerRecord("Dave", 200, rec);
+    rec = store.makeRecord("Dave", 200);
     ASSERT_TRUE(store.writePlayer(rec).ok());
     EXPECT_EQ(fs::file_size(file()), 368u);
     ASSERT_TRUE(store.findPlayer("dave", rec).found);
@@ -405,7 +406,7 @@ TEST_F(Store, LeadingBlanksGiveWayWhereTheRecordCannotHoldThemWithTheName)
         PlayerStore fresh(own.path(), [] { return kMoment; });
         PlayerRec rec;
         ASSERT_FALSE(fresh.findPlayer(c.typed, rec).found);
-        fresh.initPlayerRecord(c.typed, 200, rec);
+        rec = fresh.makeRecord(c.typed, 200);
         EXPECT_EQ(rec.playerName, c.stored + std::string(30 - c.stored.size(), ' '))
             << '"' << c.typed << '"';
         ASSERT_TRUE(fresh.writePlayer(rec).ok());
@@ -436,7 +437,7 @@ TEST_F(Store, NamesOutsideTheCodePageAreFoundAgain)
         PlayerStore fresh(own.path(), [] { return kMoment; });
         PlayerRec rec;
         ASSERT_FALSE(fresh.findPlayer(c.created, rec).found);
-        fresh.initPlayerRecord(c.created, 200, rec);
+        rec = fresh.makeRecord(c.created, 200);
         ASSERT_TRUE(fresh.writePlayer(rec).ok());
         for (const char* name : {c.created, c.searched}) {
             PlayerRec found;
@@ -451,7 +452,7 @@ TEST_F(Store, StoredNameKeepsTheLetterCaseItWasCreatedWith)
     createPlayer("  Zo\u00EB Quinn");
     PlayerRec rec;
     ASSERT_TRUE(store.findPlayer("ZO\u00CB QUINN", rec).found);
-    EXPECT_EQ(fromAnsi(rec.playerName), "  Zo\u00EB Quinn" + std::string(19, ' '));
+    EXPECT_EQ(fromWindows1252(rec.playerName), "  Zo\u00EB Quinn" + std::string(19, ' '));
 }
 
 TEST_F(Store, SavePlayerTouchesOnlyItsOwnRecord)
@@ -484,7 +485,7 @@ TEST_F(Store, RefusesPositionsOffARecordBoundary)
     createPlayer("Bob");
     const Bytes before = readBytes(file());
     PlayerRec rec;
-    store.initPlayerRecord("Mallory", 200, rec);
+    rec = store.makeRecord("Mallory", 200);
     for (const std::int32_t position : {0, -91, 2, 92, 94, 184}) {
         const runtime::Status status = store.savePlayer(rec, position);
         EXPECT_FALSE(status.ok()) << position;
@@ -500,7 +501,7 @@ TEST_F(Store, RefusesPositionsPastTheAppendSlot)
     // Writing past the slot just after the last record would leave a gap that reads
     // back as nameless players of zero bytes.
     PlayerRec rec;
-    store.initPlayerRecord("Mallory", 200, rec);
+    rec = store.makeRecord("Mallory", 200);
     for (const std::int32_t position : {93, 185}) {
         EXPECT_FALSE(store.savePlayer(rec, position).ok()) << position;
         EXPECT_FALSE(fs::exists(file())) << position;
@@ -542,7 +543,7 @@ TEST_F(Store, ADamagedTailIsIgnoredAndWrittenOver)
     ASSERT_TRUE(result.status.ok());
     EXPECT_FALSE(result.found); // a fragment of a record is no player
     EXPECT_EQ(store.playerPos, 185);
-    store.initPlayerRecord("Eve", 200, rec);
+    rec = store.makeRecord("Eve", 200);
     ASSERT_TRUE(store.writePlayer(rec).ok());
     EXPECT_EQ(fs::file_size(file()), 276u);
     const Bytes after = readBytes(file());
@@ -559,7 +560,7 @@ TEST_F(Store, SearchesAFileOfManyRecordsToItsEnd)
     Bytes bytes;
     for (int k = 0; k < kCount; ++k) {
         PlayerRec rec;
-        store.initPlayerRecord("Player " + std::to_string(k), k % 1000, rec);
+        rec = store.makeRecord("Player " + std::to_string(k), k % 1000);
         const players::RecordImage image = players::toImage(rec);
         bytes.insert(bytes.end(), image.begin(), image.end());
     }
@@ -576,19 +577,19 @@ TEST_F(Store, SearchesAFileOfManyRecordsToItsEnd)
     EXPECT_EQ(store.playerPos, 1 + 92 * kCount);
 }
 
-TEST_F(Store, InitPlayerRecordFillsEveryField)
+TEST_F(Store, MakeRecordFillsEveryField)
 {
     PlayerRec rec = zoeRecord();
-    store.initPlayerRecord("Dana", 200, rec);
+    rec = store.makeRecord("Dana", 200);
     PlayerRec expected;
     expected.playerName = "Dana" + std::string(26, ' ');
     expected.dateCreated = kMoment;
     expected.credits = 200;
     EXPECT_EQ(rec, expected);
 
-    store.initPlayerRecord("Dana", 40000, rec);
+    rec = store.makeRecord("Dana", 40000);
     EXPECT_EQ(rec.credits, 32767);
-    store.initPlayerRecord("Dana", -40000, rec);
+    rec = store.makeRecord("Dana", -40000);
     EXPECT_EQ(rec.credits, -32768);
 }
 
@@ -661,7 +662,7 @@ TEST_F(Store, AReadOnlyFolderReportsEveryWriteAndKeepsTheFile)
 
         PlayerRec dave;
         ASSERT_FALSE(store.findPlayer("Dave", dave).found);
-        store.initPlayerRecord("Dave", 200, dave);
+        dave = store.makeRecord("Dave", 200);
         EXPECT_FALSE(store.writePlayer(dave).ok());
     }
     EXPECT_EQ(readBytes(file()), before);
@@ -674,7 +675,7 @@ TEST_F(Store, AReadOnlyFolderWithoutAFileCreatesNothing)
     const auto result = store.findPlayer("Alice", rec);
     EXPECT_TRUE(result.status.ok());
     EXPECT_EQ(store.playerPos, 1);
-    store.initPlayerRecord("Alice", 200, rec);
+    rec = store.makeRecord("Alice", 200);
     EXPECT_FALSE(store.writePlayer(rec).ok());
     EXPECT_FALSE(fs::exists(file()));
 }
@@ -689,7 +690,7 @@ TEST_F(Store, AFullDiskLeavesNoFragmentOfANewRecord)
         test_files::FileSizeLimit limit(300); // room for 24 of the next record's 92 bytes
         PlayerRec dave;
         ASSERT_FALSE(store.findPlayer("Dave", dave).found);
-        store.initPlayerRecord("Dave", 200, dave);
+        dave = store.makeRecord("Dave", 200);
         EXPECT_FALSE(store.writePlayer(dave).ok());
 
         // A record already on file is still saved in place.
@@ -705,7 +706,7 @@ TEST_F(Store, AMissingFolderFailsTheWrite)
     PlayerStore lost(dir / "gone", [] { return kMoment; });
     PlayerRec rec;
     EXPECT_TRUE(lost.findPlayer("Alice", rec).status.ok());
-    lost.initPlayerRecord("Alice", 200, rec);
+    rec = lost.makeRecord("Alice", 200);
     EXPECT_FALSE(lost.writePlayer(rec).ok());
     EXPECT_FALSE(fs::exists(dir / "gone"));
 }

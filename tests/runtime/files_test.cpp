@@ -1,6 +1,6 @@
 #include "runtime/files.h"
 
-#include "file_helpers.h"
+#include "tests/support/file_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "runtime/folder_lock.h"
 
-#include "file_helpers.h"
+#include "tests/support/file_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -57,12 +57,16 @@ TEST(TerminationSignals, ASignalStartedIgnoredStaysIgnored)
 {
     const auto previous = std::signal(SIGUSR2, SIG_IGN);
     {
-        TerminationSignals watch({SIGUSR2});
+        TerminationSignals watch({SIGUSR2, SIGUSR1});
         QSignalSpy received(&watch, &TerminationSignals::received);
         EXPECT_EQ(currentHandler(SIGUSR2), SIG_IGN);
+        // The watched signal raised after it comes through the same way, in order: once
+        // it has arrived, the ignored one would have arrived before it.
         std::raise(SIGUSR2);
-        QTest::qWait(50);
-        EXPECT_EQ(received.count(), 0);
+        std::raise(SIGUSR1);
+        QTRY_VERIFY(!received.isEmpty());
+        ASSERT_EQ(received.count(), 1);
+        EXPECT_EQ(received.at(0).at(0).toInt(), SIGUSR1);
     }
     EXPECT_EQ(currentHandler(SIGUSR2), SIG_IGN);
     std::signal(SIGUSR2, previous);

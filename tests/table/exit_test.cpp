@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <ostream>
+#include <utility>
 
 namespace table_testing {
 namespace {
@@ -41,18 +43,30 @@ protected:
     }
 };
 
-enum class Way { Menu, CloseBox };
+// Every way out, each with the accounts file writable or not, and with the information
+// windows open or not while the program's own event loop runs.
+enum class GameClose { Menu, CloseBox, CloseCall };
+enum class FarewellClose { ExitButton, CloseBox };
 
 struct ExitCase
 {
     const char* what;
-    Way way;
+    GameClose game;
+    FarewellClose farewell;
+    bool informationWindowsOpen;
     bool fileWritable;
 };
 
 void PrintTo(const ExitCase& c, std::ostream* os)
 {
     *os << c.what;
+}
+
+constexpr int kTimedOut = 99;
+
+void afterTheNextTurn(std::function<void()> step)
+{
+    QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
 }
 
 class ExitPath : public TableTest, public ::testing::WithParamInterface<ExitCase>
@@ -64,100 +78,27 @@ protected:
             delete w;
         TableTest::TearDown();
     }
-};
 
-TEST_P(ExitPath, SavesOnceClosesTheInformationWindowsAndSaysGoodbye)
-{
-    const ExitCase& c = GetParam();
-    writeAccounts({makeRecord("Bob", 77), makeRecord("Alice", 200)});
-    start("Alice");
-    random.deal("AS KD TH 2C 7H  3S 4S 5S 6S 8S");
-    clickDeal(); // left between the deal and the draw
+    // Alice playing, left between the deal and the draw, Bob's record before hers.
+    void startMidHand()
+    {
+        writeAccounts({makeRecord("Bob", 77), makeRecord("Alice", 200)});
+        start("Alice");
+        random.deal("AS KD TH 2C 7H  3S 4S 5S 6S 8S");
+        clickDeal();
+    }
 
-    for (const char* item : {"mnuVwSts", "Mnuplayin", "MnuRankings", "mnuAbout"})
-        child<QAction>(item)->trigger();
-    ASSERT_EQ(openWindows<windows::StatisticsWindow>().size(), 1);
-    QPointer<QWidget> stats = openWindows<windows::StatisticsWindow>().front();
-    stats->hide(); // its OK only hides it; the way out still unloads it
-    QPointer<QWidget> help = openWindows<windows::InstructionsWindow>().value(0);
-    QPointer<QWidget> rankings = openWindows<windows::RankingsWindow>().value(0);
-    QPointer<QWidget> about = openWindows<windows::AboutWindow>().value(0);
-    ASSERT_TRUE(help && rankings && about);
+    void openInformationWindows()
+    {
+        for (const char* item : {"mnuVwSts", "Mnuplayin", "MnuRankings", "mnuAbout"})
+            child<QAction>(item)->trigger();
+    }
 
-    if (!c.fileWritable) {
+    // A folder where the accounts file should be: the save fails.
+    void breakAccountsFile()
+    {
         std::filesystem::remove(accountsFile());
         std::filesystem::create_directory(accountsFile());
-    }
-    ShowCounter counter;
-    qApp->installEventFilter(&counter);
-    if (c.way == Way::Menu)
-        child<QAction>("mnuExit")->trigger();
-    else
-        window->windowHandle()->close(); // the route the window system's close box takes
-    qApp->removeEventFilter(&counter);
-
-    if (c.fileWritable) {
-        EXPECT_TRUE(desktop.messages.isEmpty());
-        const players::PlayerRec saved = recordOnFile(93);
-        EXPECT_EQ(saved, store->curPlayer);
-        EXPECT_EQ(saved.credits, 195) << "the bet is taken";
-        EXPECT_EQ(saved.handsPlayed, 0) << "no hand is booked";
-    } else {
-        ASSERT_EQ(desktop.messages.size(), 1) << "one save, one failure";
-        EXPECT_EQ(desktop.messages[0].title, "Error");
-    }
-    EXPECT_FALSE(stats);
-    EXPECT_FALSE(help);
-    EXPECT_FALSE(rankings);
-    EXPECT_FALSE(about);
-    EXPECT_FALSE(window->isVisible());
-    const QList<windows::FarewellWindow*> farewell = openWindows<windows::FarewellWindow>();
-    ASSERT_EQ(farewell.size(), 1);
-    EXPECT_TRUE(farewell.front()->isVisible());
-    EXPECT_EQ(counter.shows, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, ExitPath,
-                         ::testing::Values(ExitCase{"Menu", Way::Menu, true},
-                                           ExitCase{"CloseBox", Way::CloseBox, true},
-                                           ExitCase{"MenuFailingSave", Way::Menu, false},
-                                           ExitCase{"CloseBoxFailingSave", Way::CloseBox, false}),
-                         [](const ::testing::TestParamInfo<ExitCase>& info) {
-                             return std::string(info.param.what);
-                         });
-
-// The program's own event loop, as main() runs it: closing the game window must leave
-// the farewell window as the one window on screen, so that the loop keeps running, and
-// closing that must end it. Qt ends the loop on its last window only inside exec(), so
-// these cases run exec() for real, steered by timers, with a deadline that fails the
-// case rather than hang the run.
-enum class GameClose { Menu, CloseBox, CloseCall };
-enum class FarewellClose { ExitButton, CloseBox };
-
-struct LoopCase
-{
-    const char* what;
-    GameClose game;
-    FarewellClose farewell;
-    bool informationWindowsOpen;
-    bool fileWritable;
-};
-
-void PrintTo(const LoopCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
-
-constexpr int kTimedOut = 99;
-
-class ProgramEndWays : public TableTest, public ::testing::WithParamInterface<LoopCase>
-{
-protected:
-    void TearDown() override
-    {
-        for (windows::FarewellWindow* w : openWindows<windows::FarewellWindow>())
-            delete w;
-        TableTest::TearDown();
     }
 
     void closeGameWindow(GameClose way)
@@ -167,7 +108,7 @@ protected:
             child<QAction>("mnuExit")->trigger();
             break;
         case GameClose::CloseBox:
-            window->windowHandle()->close();
+            window->windowHandle()->close(); // the route the window system's close box takes
             break;
         case GameClose::CloseCall:
             window->close();
@@ -182,23 +123,68 @@ protected:
         else
             farewell->windowHandle()->close();
     }
+
+    // One save: on a writable file the record as played, else one error message.
+    void expectOneSave()
+    {
+        if (GetParam().fileWritable) {
+            EXPECT_TRUE(desktop.messages.isEmpty());
+            const players::PlayerRec saved = recordOnFile(93);
+            EXPECT_EQ(saved, store->curPlayer);
+            EXPECT_EQ(saved.credits, 195) << "the bet is taken";
+            EXPECT_EQ(saved.handsPlayed, 0) << "no hand is booked";
+        } else {
+            ASSERT_EQ(desktop.messages.size(), 1) << "one save, one failure";
+            EXPECT_EQ(desktop.messages[0].title, "Error");
+        }
+    }
 };
 
-TEST_P(ProgramEndWays, TheEventLoopEndsWithTheFarewellWindow)
+TEST_P(ExitPath, SavesOnceClosesTheInformationWindowsAndSaysGoodbye)
 {
-    const LoopCase& c = GetParam();
-    writeAccounts({makeRecord("Bob", 77), makeRecord("Alice", 200)});
-    start("Alice");
-    random.deal("AS KD TH 2C 7H  3S 4S 5S 6S 8S");
-    clickDeal();
-    if (c.informationWindowsOpen) {
-        for (const char* item : {"mnuVwSts", "Mnuplayin", "MnuRankings", "mnuAbout"})
-            child<QAction>(item)->trigger();
-    }
-    if (!c.fileWritable) {
-        std::filesystem::remove(accountsFile());
-        std::filesystem::create_directory(accountsFile());
-    }
+    const ExitCase& c = GetParam();
+    startMidHand();
+    openInformationWindows();
+    ASSERT_EQ(openWindows<windows::StatisticsWindow>().size(), 1);
+    QPointer<QWidget> stats = openWindows<windows::StatisticsWindow>().front();
+    stats->hide(); // its OK only hides it; the way out still unloads it
+    QPointer<QWidget> help = openWindows<windows::InstructionsWindow>().value(0);
+    QPointer<QWidget> rankings = openWindows<windows::RankingsWindow>().value(0);
+    QPointer<QWidget> about = openWindows<windows::AboutWindow>().value(0);
+    ASSERT_TRUE(help && rankings && about);
+
+    if (!c.fileWritable)
+        breakAccountsFile();
+    ShowCounter counter;
+    qApp->installEventFilter(&counter);
+    closeGameWindow(c.game);
+    qApp->removeEventFilter(&counter);
+
+    expectOneSave();
+    EXPECT_FALSE(stats);
+    EXPECT_FALSE(help);
+    EXPECT_FALSE(rankings);
+    EXPECT_FALSE(about);
+    EXPECT_FALSE(window->isVisible());
+    const QList<windows::FarewellWindow*> farewell = openWindows<windows::FarewellWindow>();
+    ASSERT_EQ(farewell.size(), 1);
+    EXPECT_TRUE(farewell.front()->isVisible());
+    EXPECT_EQ(counter.shows, 1);
+}
+
+// The program's own event loop, as main() runs it: closing the game window must leave
+// the farewell window as the one window on screen, so that the loop keeps running, and
+// closing that must end it. Qt ends the loop on its last window only inside exec(), so
+// this runs exec() for real, steered from inside the loop, with a deadline that fails
+// the case rather than hang the run.
+TEST_P(ExitPath, TheEventLoopEndsWithTheFarewellWindow)
+{
+    const ExitCase& c = GetParam();
+    startMidHand();
+    if (c.informationWindowsOpen)
+        openInformationWindows();
+    if (!c.fileWritable)
+        breakAccountsFile();
 
     ShowCounter counter;
     qApp->installEventFilter(&counter);
@@ -221,12 +207,15 @@ TEST_P(ProgramEndWays, TheEventLoopEndsWithTheFarewellWindow)
         lastClosedWithTheGameWindow = lastClosed.count();
         farewell = openWindows<windows::FarewellWindow>().value(0);
         farewellOnly = {farewell.data()};
-        // A while later, so that a loop about to end has ended by then.
-        QTimer::singleShot(50, [&] {
-            if (!farewell)
-                return;
-            farewellClosed = true;
-            closeFarewell(farewell, c.farewell);
+        // Two turns of the loop later: the quit that Qt posts when the last window
+        // closes has been handled by then, and a loop that has ended runs no further turn.
+        afterTheNextTurn([&] {
+            afterTheNextTurn([&] {
+                if (!farewell)
+                    return;
+                farewellClosed = true;
+                closeFarewell(farewell, c.farewell);
+            });
         });
     });
     deadline.start(10'000);
@@ -241,29 +230,22 @@ TEST_P(ProgramEndWays, TheEventLoopEndsWithTheFarewellWindow)
     EXPECT_EQ(lastClosedWithTheGameWindow, 0);
     EXPECT_EQ(lastClosed.count(), 1);
     EXPECT_EQ(counter.shows, 1);
-    if (c.fileWritable) {
-        EXPECT_TRUE(desktop.messages.isEmpty());
-        EXPECT_EQ(recordOnFile(93), store->curPlayer);
-        EXPECT_EQ(store->curPlayer.credits, 195);
-    } else {
-        ASSERT_EQ(desktop.messages.size(), 1) << "one save, one failure";
-        EXPECT_EQ(desktop.messages[0].title, "Error");
-    }
+    expectOneSave();
     QTRY_VERIFY(!farewell);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, ProgramEndWays,
+    Ways, ExitPath,
     ::testing::Values(
-        LoopCase{"MenuThenExitButton", GameClose::Menu, FarewellClose::ExitButton, true, true},
-        LoopCase{"MenuThenCloseBox", GameClose::Menu, FarewellClose::CloseBox, false, false},
-        LoopCase{"CloseBoxThenExitButton", GameClose::CloseBox, FarewellClose::ExitButton, false,
+        ExitCase{"MenuThenExitButton", GameClose::Menu, FarewellClose::ExitButton, true, true},
+        ExitCase{"MenuThenCloseBox", GameClose::Menu, FarewellClose::CloseBox, false, false},
+        ExitCase{"CloseBoxThenExitButton", GameClose::CloseBox, FarewellClose::ExitButton, false,
                  false},
-        LoopCase{"CloseBoxThenCloseBox", GameClose::CloseBox, FarewellClose::CloseBox, true, true},
-        LoopCase{"CloseThenExitButton", GameClose::CloseCall, FarewellClose::ExitButton, false,
+        ExitCase{"CloseBoxThenCloseBox", GameClose::CloseBox, FarewellClose::CloseBox, true, true},
+        ExitCase{"CloseThenExitButton", GameClose::CloseCall, FarewellClose::ExitButton, false,
                  true},
-        LoopCase{"CloseThenCloseBox", GameClose::CloseCall, FarewellClose::CloseBox, true, false}),
-    [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.what); });
+        ExitCase{"CloseThenCloseBox", GameClose::CloseCall, FarewellClose::CloseBox, true, false}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace table_testing

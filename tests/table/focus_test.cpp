@@ -18,6 +18,8 @@
 
 namespace {
 
+using assets::TablePart;
+
 int lightness(QRgb p)
 {
     return qGray(p);
@@ -93,18 +95,18 @@ TEST_P(FocusMark, ShowsPlainlyAndLeavesThePictureFree)
     EXPECT_EQ(look.changedInside, 0);
 }
 
-QWidget* holdButton(QWidget* parent, int picture)
+QWidget* holdButton(QWidget* parent, assets::TablePart picture)
 {
     auto* button = new table::PictureButton(parent);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setFaceColor(QColor(128, 128, 0));
     button->setPicture(assets::pictures().tableParts.picture(picture));
-    button->setChecked(picture == 7);
+    button->setChecked(picture == assets::TablePart::HoldLit);
     return button;
 }
 
-QWidget* dealButton(QWidget* parent, int picture)
+QWidget* dealButton(QWidget* parent, assets::TablePart picture)
 {
     auto* button = new table::PictureButton(parent);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -125,13 +127,14 @@ QWidget* cardBox(QWidget* parent, bool held)
 
 INSTANTIATE_TEST_SUITE_P(
     TableControls, FocusMark,
-    ::testing::Values(Control{"HoldUnlit", [](QWidget* p) { return holdButton(p, 5); }, {73, 24}},
-                      Control{"HoldLit", [](QWidget* p) { return holdButton(p, 7); }, {73, 24}},
-                      Control{"Deal", [](QWidget* p) { return dealButton(p, 2); }, {69, 67}},
-                      Control{"Draw", [](QWidget* p) { return dealButton(p, 3); }, {69, 67}},
-                      Control{"CardBox", [](QWidget* p) { return cardBox(p, false); }, {80, 110}},
-                      Control{
-                          "HeldCardBox", [](QWidget* p) { return cardBox(p, true); }, {80, 110}}),
+    ::testing::Values(
+        Control{
+            "HoldUnlit", [](QWidget* p) { return holdButton(p, TablePart::HoldUnlit); }, {73, 24}},
+        Control{"HoldLit", [](QWidget* p) { return holdButton(p, TablePart::HoldLit); }, {73, 24}},
+        Control{"Deal", [](QWidget* p) { return dealButton(p, TablePart::DealButton); }, {69, 67}},
+        Control{"Draw", [](QWidget* p) { return dealButton(p, TablePart::DrawButton); }, {69, 67}},
+        Control{"CardBox", [](QWidget* p) { return cardBox(p, false); }, {80, 110}},
+        Control{"HeldCardBox", [](QWidget* p) { return cardBox(p, true); }, {80, 110}}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

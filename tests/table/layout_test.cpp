@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 
@@ -171,7 +172,9 @@ TEST_F(Layout, SizeIsHeldWhoeverAsks)
     // window keeps its size.
     window->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(window->isMaximized());
-    QTest::qWait(20);
+    // The window system takes the new state at once; the window hears of it through the
+    // event loop.
+    QTRY_COMPARE(window->size(), window->windowHandle()->size());
     EXPECT_EQ(window->size(), held);
 }
 

@@ -1,4 +1,7 @@
-// The play cycle: deal, hold, draw, settlement and what the accounts file holds after.
+// The play cycle as the game window shows it: the cards, the holds and their tints, the
+// Deal/Draw button, the status line, the pay charts and the credits, and the order in
+// which they change around the save of a settled hand. The rules themselves are tested
+// without a window, beside the player store.
 #include "tests/table/table_fixture.h"
 
 #include "assets/pictures.h"
@@ -7,12 +10,13 @@
 #include <QApplication>
 #include <QTest>
 
-#include <random>
-
 #include <ostream>
 
 namespace table_testing {
 namespace {
+
+using assets::StatusLine;
+using assets::TablePart;
 
 const assets::Pictures& pics()
 {
@@ -33,6 +37,27 @@ protected:
         writeAccounts({makeRecord("Bob", 77), makeRecord("Alice", 200)});
         start("Alice");
     }
+
+    // Whether the five boxes show the cards given, in card notation, in this order.
+    ::testing::AssertionResult showsCards(std::string_view fiveCards) const
+    {
+        const cards::Hand cards = parseHand(fiveCards);
+        for (int i = 0; i < 5; ++i) {
+            if (!samePicture(box(i)->picture(), faceOf(cards[static_cast<std::size_t>(i)])))
+                return ::testing::AssertionFailure() << "box " << i << " shows another card";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    bool dealButtonShows(TablePart face) const
+    {
+        return samePicture(dealButton()->picture(), pics().tableParts.picture(face));
+    }
+    bool statusLineIs(int picture) const
+    {
+        return samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(picture));
+    }
+    bool statusLineIs(StatusLine line) const { return statusLineIs(static_cast<int>(line)); }
 };
 
 TEST_F(Play, DealTakesTheBetAndShowsTheCards)
@@ -41,12 +66,10 @@ TEST_F(Play, DealTakesTheBetAndShowsTheCards)
     clickDeal();
 
     EXPECT_EQ(random.reseeds, 1);
-    EXPECT_EQ(notation(window->hand()), "AS KD TH 2C 7H");
-    EXPECT_EQ(notation(window->drawCards()), "3S 4S 5S 6S 8S");
+    EXPECT_TRUE(showsCards("AS KD TH 2C 7H"));
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(box(i)->isVisible());
-        EXPECT_TRUE(samePicture(box(i)->picture(), faceOf(window->hand()[i])));
         EXPECT_FALSE(box(i)->isTinted());
         EXPECT_TRUE(hold(i)->isEnabled());
         EXPECT_FALSE(hold(i)->isChecked());
@@ -54,9 +77,8 @@ TEST_F(Play, DealTakesTheBetAndShowsTheCards)
     EXPECT_EQ(credits(), "195");
     EXPECT_EQ(store->curPlayer.credits, 195);
     EXPECT_EQ(recordOnFile(93).credits, 200) << "the deal writes nothing";
-    EXPECT_EQ(tag(), "Hit");
-    EXPECT_TRUE(samePicture(dealButton()->picture(), pics().tableParts.picture(3)));
-    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(2)));
+    EXPECT_TRUE(dealButtonShows(TablePart::DrawButton));
+    EXPECT_TRUE(statusLineIs(StatusLine::HoldAndDraw));
     EXPECT_EQ(window->focusWidget(), dealButton());
 }
 
@@ -69,19 +91,18 @@ TEST_F(Play, HeldCardsStayAndTheOthersTakeTheirReplacements)
     EXPECT_EQ(window->focusWidget(), dealButton()) << "Space goes on dealing and drawing";
     clickDeal();
 
-    const cards::Hand places = hand("AS 4D 5S 2C 8H");
+    // Each card where it was dealt or replaced, although the hand was sorted to settle it.
+    EXPECT_TRUE(showsCards("AS 4D 5S 2C 8H"));
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(samePicture(box(i)->picture(), faceOf(places[i])));
         EXPECT_FALSE(box(i)->isTinted());
         EXPECT_FALSE(hold(i)->isChecked());
         EXPECT_FALSE(hold(i)->isEnabled());
-        EXPECT_TRUE(samePicture(hold(i)->picture(), pics().tableParts.picture(5)));
+        EXPECT_TRUE(
+            samePicture(hold(i)->picture(), pics().tableParts.picture(TablePart::HoldUnlit)));
     }
-    EXPECT_EQ(notation(window->hand()), "AS 2C 4D 5S 8H") << "sorted by value";
     EXPECT_EQ(credits(), "195");
-    EXPECT_EQ(tag(), "Deal");
-    EXPECT_TRUE(samePicture(dealButton()->picture(), pics().tableParts.picture(2)));
+    EXPECT_TRUE(dealButtonShows(TablePart::DealButton));
     EXPECT_EQ(window->focusWidget(), dealButton());
     EXPECT_EQ(recordOnFile(93), store->curPlayer);
 }
@@ -91,11 +112,10 @@ struct Settlement
     const char* what;
     const char* deal; // ten cards
     std::vector<int> held;
-    cards::HandClass handClass;
     const char* credits;
-    int status;     // ILCaption picture
-    int leftChart;  // ILchartleft picture
-    int rightChart; // ILchartright picture
+    int status;     // picture of the status lines
+    int leftChart;  // picture of the left pay charts
+    int rightChart; // picture of the right pay charts
 };
 
 void PrintTo(const Settlement& c, std::ostream* os)
@@ -107,14 +127,13 @@ class Settles : public Play, public ::testing::WithParamInterface<Settlement>
 {
 };
 
-TEST_P(Settles, PaysShowsBooksAndSaves)
+TEST_P(Settles, ShowsTheResultAndSaves)
 {
     const Settlement& s = GetParam();
     // A win before it, so the charts must be put back to plain by this deal.
     playHand("2S 7D 7C JH KS  3S 4S 5S 6S 8S", {0, 1, 2, 3, 4});
     ASSERT_EQ(credits(), "200");
     ASSERT_TRUE(samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(2)));
-    const players::PlayerRec before = store->curPlayer;
 
     random.deal(s.deal);
     clickDeal();
@@ -124,122 +143,53 @@ TEST_P(Settles, PaysShowsBooksAndSaves)
 
     EXPECT_EQ(credits(), s.credits);
     EXPECT_EQ(QString::number(store->curPlayer.credits), s.credits);
-    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(s.status)));
+    EXPECT_TRUE(statusLineIs(s.status));
     EXPECT_TRUE(
         samePicture(label("pchartleft")->pixmap(), pics().leftPayCharts.picture(s.leftChart)));
     EXPECT_TRUE(
         samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(s.rightChart)));
-    EXPECT_EQ(store->curPlayer.handsPlayed, before.handsPlayed + 1);
-    if (s.handClass == cards::HandClass::None)
-        EXPECT_EQ(store->curPlayer.handsLost, before.handsLost + 1);
-    else
-        EXPECT_EQ(store->curPlayer.handsWon, before.handsWon + 1);
-    EXPECT_EQ(s.handClass == cards::HandClass::RoyalFlush, store->curPlayer.royalFlushes == 1);
-    EXPECT_EQ(s.handClass == cards::HandClass::RoyalFlush, store->curPlayer.lastRoyalFlush != 0);
     EXPECT_EQ(recordOnFile(93), store->curPlayer);
+    EXPECT_EQ(store->curPlayer.handsPlayed, 2);
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, Settles,
-                         ::testing::Values(Settlement{"NaturalRoyalFlush",
-                                                      "TS JS QS KS AS  3D 4D 5D 6D 8D",
-                                                      {0, 1, 2, 3, 4},
-                                                      cards::HandClass::RoyalFlush,
-                                                      "3195",
-                                                      12,
-                                                      6,
-                                                      1},
-                                           Settlement{"FourDeuces",
-                                                      "2S 2D 2C 2H 9S  3D 4D 5D 6D 8D",
-                                                      {0, 1, 2, 3},
-                                                      cards::HandClass::FourDeuces,
-                                                      "1195",
-                                                      11,
-                                                      5,
-                                                      1},
-                                           Settlement{"DeucesRoyal",
-                                                      "TH JH 2C KH AH  3D 4D 5D 6D 8D",
-                                                      {0, 1, 2, 3, 4},
-                                                      cards::HandClass::DeucesRoyal,
-                                                      "320",
-                                                      10,
-                                                      4,
-                                                      1},
-                                           Settlement{"FiveOfAKindFromTheDraw",
-                                                      "7S 7D 2C 9H KS  3D 4D 5D 7C 2H",
-                                                      {0, 1, 2},
-                                                      cards::HandClass::FiveOfAKind,
-                                                      "275",
-                                                      9,
-                                                      3,
-                                                      1},
-                                           Settlement{"StraightFlush",
-                                                      "4S 5S 6S 7S KD  3D 4D 5D 6D 8S",
-                                                      {0, 1, 2, 3},
-                                                      cards::HandClass::StraightFlush,
-                                                      "245",
-                                                      8,
-                                                      2,
-                                                      1},
-                                           Settlement{"FourOfAKind",
-                                                      "9S 9D 9C 2H KS  3D 4D 5D 6D 8D",
-                                                      {0, 1, 2, 3},
-                                                      cards::HandClass::FourOfAKind,
-                                                      "215",
-                                                      7,
-                                                      1,
-                                                      6},
-                                           Settlement{"FullHouse",
-                                                      "9S 9D 9C KH KS  3D 4D 5D 6D 8D",
-                                                      {0, 1, 2, 3, 4},
-                                                      cards::HandClass::FullHouse,
-                                                      "215",
-                                                      6,
-                                                      1,
-                                                      5},
-                                           Settlement{"Flush",
-                                                      "3H 8H JH KH 5C  3D 4D 5D 6D 6H",
-                                                      {0, 1, 2, 3},
-                                                      cards::HandClass::Flush,
-                                                      "210",
-                                                      5,
-                                                      1,
-                                                      4},
-                                           Settlement{"StraightWithDeuces",
-                                                      "2S 2D 5C 6H 7S  3D 4D 5D 6D 8D",
-                                                      {0, 1, 2, 3, 4},
-                                                      cards::HandClass::Straight,
-                                                      "205",
-                                                      4,
-                                                      1,
-                                                      3},
-                                           Settlement{"ThreeOfAKind",
-                                                      "2C 7H 7S 9D KC  3D 4D 5D 6D 8D",
-                                                      {0, 1, 2, 3, 4},
-                                                      cards::HandClass::ThreeOfAKind,
-                                                      "200",
-                                                      3,
-                                                      1,
-                                                      2},
-                                           Settlement{"NoWin",
-                                                      "AS 4D 7C 9H QS  3D 4S 5D 6D 8D",
-                                                      {0, 1, 2, 3, 4},
-                                                      cards::HandClass::None,
-                                                      "195",
-                                                      13,
-                                                      1,
-                                                      1},
-                                           Settlement{"TwoPairsDoNotPay",
-                                                      "AS AD 7C 7H QS  3D 4S 5D 6D 8D",
-                                                      {0, 1, 2, 3, 4},
-                                                      cards::HandClass::None,
-                                                      "195",
-                                                      13,
-                                                      1,
-                                                      1}),
-                         [](const ::testing::TestParamInfo<Settlement>& info) {
-                             return std::string(info.param.what);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Hands, Settles,
+    ::testing::Values(
+        Settlement{"NaturalRoyalFlush",
+                   "TS JS QS KS AS  3D 4D 5D 6D 8D",
+                   {0, 1, 2, 3, 4},
+                   "3195",
+                   12,
+                   6,
+                   1},
+        Settlement{"FourDeuces", "2S 2D 2C 2H 9S  3D 4D 5D 6D 8D", {0, 1, 2, 3}, "1195", 11, 5, 1},
+        Settlement{
+            "DeucesRoyal", "TH JH 2C KH AH  3D 4D 5D 6D 8D", {0, 1, 2, 3, 4}, "320", 10, 4, 1},
+        Settlement{
+            "FiveOfAKindFromTheDraw", "7S 7D 2C 9H KS  3D 4D 5D 7C 2H", {0, 1, 2}, "275", 9, 3, 1},
+        Settlement{"StraightFlush", "4S 5S 6S 7S KD  3D 4D 5D 6D 8S", {0, 1, 2, 3}, "245", 8, 2, 1},
+        Settlement{"FourOfAKind", "9S 9D 9C 2H KS  3D 4D 5D 6D 8D", {0, 1, 2, 3}, "215", 7, 1, 6},
+        Settlement{"FullHouse", "9S 9D 9C KH KS  3D 4D 5D 6D 8D", {0, 1, 2, 3, 4}, "215", 6, 1, 5},
+        Settlement{"Flush", "3H 8H JH KH 5C  3D 4D 5D 6D 6H", {0, 1, 2, 3}, "210", 5, 1, 4},
+        Settlement{"StraightWithDeuces",
+                   "2S 2D 5C 6H 7S  3D 4D 5D 6D 8D",
+                   {0, 1, 2, 3, 4},
+                   "205",
+                   4,
+                   1,
+                   3},
+        Settlement{
+            "ThreeOfAKind", "2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2, 3, 4}, "200", 3, 1, 2},
+        Settlement{"NoWin", "AS 4D 7C 9H QS  3D 4S 5D 6D 8D", {0, 1, 2, 3, 4}, "195", 13, 1, 1},
+        Settlement{"TwoPairsDoNotPay",
+                   "AS AD 7C 7H QS  3D 4S 5D 6D 8D",
+                   {0, 1, 2, 3, 4},
+                   "195",
+                   13,
+                   1,
+                   1}),
+    [](const ::testing::TestParamInfo<Settlement>& info) { return std::string(info.param.what); });
 
 TEST_F(Play, HoldTogglesRestoreTheCardExactly)
 {
@@ -249,7 +199,7 @@ TEST_F(Play, HoldTogglesRestoreTheCardExactly)
 
     clickCard(0);
     EXPECT_TRUE(hold(0)->isChecked());
-    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().tableParts.picture(7)));
+    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().tableParts.picture(TablePart::HoldLit)));
     const QImage tinted = box(0)->grab().toImage();
     EXPECT_NE(tinted, plain);
     // The not-XOR pen keeps red and green and flips the low six bits of blue, over the
@@ -263,7 +213,7 @@ TEST_F(Play, HoldTogglesRestoreTheCardExactly)
         }
     clickCard(0);
     EXPECT_FALSE(hold(0)->isChecked());
-    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().tableParts.picture(5)));
+    EXPECT_TRUE(samePicture(hold(0)->picture(), pics().tableParts.picture(TablePart::HoldUnlit)));
     EXPECT_EQ(box(0)->grab().toImage(), plain);
 
     clickHold(0);
@@ -272,6 +222,8 @@ TEST_F(Play, HoldTogglesRestoreTheCardExactly)
     EXPECT_EQ(box(0)->grab().toImage(), plain);
 }
 
+// Clearing a held button at the draw runs its hold change, nested, before the draw goes
+// on: the lit face and the tint go with the hold, and the card keeps its picture.
 TEST_F(Play, DrawClearsEveryHoldAndTint)
 {
     random.deal("QH KD TH 2C 7H  3S 4S 5S 6S 8S");
@@ -285,11 +237,21 @@ TEST_F(Play, DrawClearsEveryHoldAndTint)
             clickCard(i);
         EXPECT_TRUE(box(i)->isTinted());
     }
+    std::vector<int> cleared;
+    for (int i = 0; i < 5; ++i) {
+        QObject::connect(hold(i), &QAbstractButton::toggled, window.get(), [&, i](bool held) {
+            EXPECT_FALSE(held);
+            EXPECT_FALSE(box(i)->isTinted()) << "the tint goes with the hold";
+            cleared.push_back(i);
+        });
+    }
     clickDeal();
-    EXPECT_EQ(notation(window->hand()), "2C 7H TH QH KD");
+    EXPECT_EQ(cleared, (std::vector<int>{0, 1, 2, 3, 4}));
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(box(i)->grab().toImage(), plain[i]) << i;
         EXPECT_FALSE(hold(i)->isChecked());
+        EXPECT_TRUE(
+            samePicture(hold(i)->picture(), pics().tableParts.picture(TablePart::HoldUnlit)));
     }
 }
 
@@ -311,7 +273,14 @@ TEST_F(Play, ClicksOutsideTheDrawChangeNothing)
     clickHold(1);
     EXPECT_FALSE(hold(1)->isChecked());
     EXPECT_EQ(box(1)->grab().toImage(), after);
-    EXPECT_EQ(tag(), "Deal");
+    EXPECT_TRUE(dealButtonShows(TablePart::DealButton));
+
+    // The next click deals, as it does after any draw.
+    const int before = credits().toInt();
+    random.deal("AS KD TH 2C 7H  3S 4S 5S 6S 8S");
+    clickDeal();
+    EXPECT_TRUE(showsCards("AS KD TH 2C 7H"));
+    EXPECT_EQ(credits().toInt(), before - 5);
 }
 
 TEST_F(Play, SpaceDealsAndDraws)
@@ -320,12 +289,12 @@ TEST_F(Play, SpaceDealsAndDraws)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     random.deal("2C 7H 7S 9D KC  3D 4D 5D 6D 8D");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(tag(), "Hit");
+    EXPECT_TRUE(dealButtonShows(TablePart::DrawButton));
     clickCard(0);
     clickCard(1);
     clickCard(2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(tag(), "Deal");
+    EXPECT_TRUE(dealButtonShows(TablePart::DealButton));
     EXPECT_EQ(credits(), "200"); // 2C 7H 7S kept: 3 of a Kind
 }
 
@@ -374,44 +343,10 @@ INSTANTIATE_TEST_SUITE_P(
         Limit{"TopOfTheRange", 32767, "TS JS QS KS AS  3D 4D 5D 6D 8D", "32762", "32767"}),
     [](const ::testing::TestParamInfo<Limit>& info) { return std::string(info.param.what); });
 
-TEST_F(Play, ManyHandsKeepTheBooksStraight)
-{
-    std::mt19937 engine(20240611);
-    std::uniform_int_distribution<int> coin(0, 1);
-    std::vector<std::string> deck;
-    for (char suit : std::string("SDCH"))
-        for (char rank : std::string("A23456789TJQK"))
-            deck.push_back(std::string{rank, suit});
-    for (int n = 0; n < 300; ++n) {
-        std::shuffle(deck.begin(), deck.end(), engine);
-        std::string ten;
-        for (int i = 0; i < 10; ++i)
-            ten += deck[static_cast<std::size_t>(i)] + ' ';
-        random.deal(ten);
-        clickDeal();
-        for (int i = 0; i < 5; ++i)
-            if (coin(engine))
-                clickCard(i);
-        clickDeal();
-        ASSERT_EQ(credits(), QString::number(store->curPlayer.credits)) << "hand " << n;
-    }
-    const players::PlayerRec rec = recordOnFile(93);
-    EXPECT_EQ(rec, store->curPlayer);
-    EXPECT_EQ(rec.handsPlayed, 300);
-    EXPECT_EQ(rec.handsPlayed, rec.handsWon + rec.handsLost);
-    EXPECT_EQ(rec.handsWon, rec.royalFlushes + rec.fourDeuces + rec.deucesRoyals +
-                                rec.fiveOfAKinds + rec.straightFlushes + rec.fourOfAKinds +
-                                rec.fullHouses + rec.flushes + rec.straights + rec.threeOfAKinds);
-    EXPECT_GT(rec.handsWon, 0);
-    EXPECT_GT(rec.handsLost, 0);
-    EXPECT_EQ(recordOnFile(1).credits, 77) << "Bob's record is never touched";
-}
-
 // A save that fails is reported; the hand stays booked in memory and the next save
 // writes it.
 TEST_F(Play, FailedSaveKeepsTheResultForTheNextSave)
 {
-    const std::vector<std::byte> before = accountBytes();
     std::filesystem::rename(accountsFile(), accountsFolder() / "away.dat");
     std::filesystem::create_directory(accountsFile());
 
@@ -420,6 +355,7 @@ TEST_F(Play, FailedSaveKeepsTheResultForTheNextSave)
     EXPECT_EQ(desktop.messages[0].title, "Error");
     EXPECT_EQ(store->curPlayer.handsPlayed, 1);
     EXPECT_EQ(store->curPlayer.threeOfAKinds, 1);
+    EXPECT_TRUE(dealButtonShows(TablePart::DealButton)) << "the table waits for the next deal";
 
     std::filesystem::remove(accountsFile());
     std::filesystem::rename(accountsFolder() / "away.dat", accountsFile());
@@ -432,7 +368,7 @@ TEST_F(Play, FailedSaveKeepsTheResultForTheNextSave)
 }
 
 // What the table shows when the save of a settled hand runs: a win is on show before
-// it, a loss only after it.
+// it, a loss only after it, and the holds are let go only once the hand is settled.
 TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
 {
     struct Seen
@@ -440,32 +376,48 @@ TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
         QString credits;
         bool holdAndDraw = false;
         bool won = false;
+        bool rightChartMarked = false;
+        bool replaced = false;
+        int heldAndTinted = 0;
     };
-    const auto settleWithFailingSave = [&](std::string_view ten) {
+    const auto settleWithFailingSave = [&](std::string_view ten, std::string_view shown) {
         std::filesystem::remove(accountsFile());
         std::filesystem::create_directory(accountsFile());
         Seen seen;
         watched.onMessage = [&] {
-            const QPixmap status = label("ImgCaption")->pixmap();
             seen.credits = credits();
-            seen.holdAndDraw = samePicture(status, pics().statusLines.picture(2));
-            seen.won = samePicture(status, pics().statusLines.picture(3));
+            seen.holdAndDraw = statusLineIs(StatusLine::HoldAndDraw);
+            seen.won = statusLineIs(3);
+            seen.rightChartMarked =
+                samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(2));
+            seen.replaced = showsCards(shown);
+            for (int i = 0; i < 5; ++i)
+                seen.heldAndTinted += hold(i)->isChecked() && box(i)->isTinted();
         };
-        playHand(ten, {0, 1, 2, 3, 4});
+        playHand(ten, {0, 1, 2});
         watched.onMessage = nullptr;
         std::filesystem::remove(accountsFile());
         return seen;
     };
 
-    const Seen loss = settleWithFailingSave("AS 4D 7C 9H QS  3D 4S 5D 6D 8D");
+    const Seen loss = settleWithFailingSave("AS 4D 7C 9H QS  3D 4S 5D 6D 8D", "AS 4D 7C 6D 8D");
     EXPECT_TRUE(loss.holdAndDraw);
     EXPECT_EQ(loss.credits, "195");
-    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(13)));
+    EXPECT_TRUE(loss.replaced);
+    EXPECT_EQ(loss.heldAndTinted, 3);
+    EXPECT_TRUE(statusLineIs(StatusLine::NotAWinner));
 
-    const Seen win = settleWithFailingSave("2C 7H 7S 9D KC  3D 4D 5D 6D 8D");
+    const Seen win = settleWithFailingSave("2C 7H 7S 9D KC  3D 4D 5D 6D 8D", "2C 7H 7S 6D 8D");
     EXPECT_TRUE(win.won);
+    EXPECT_TRUE(win.rightChartMarked);
     EXPECT_EQ(win.credits, "195");
+    EXPECT_TRUE(win.replaced);
+    EXPECT_EQ(win.heldAndTinted, 3);
     EXPECT_EQ(desktop.messages.size(), 2);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(hold(i)->isChecked()) << i;
+        EXPECT_FALSE(box(i)->isTinted()) << i;
+    }
 }
 
 } // namespace

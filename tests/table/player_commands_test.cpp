@@ -1,6 +1,8 @@
 // New Player and Change Player: what they save, whom they make current, what they refuse.
 #include "tests/table/table_fixture.h"
 
+#include "assets/pictures.h"
+
 #include <QAction>
 
 namespace table_testing {
@@ -38,7 +40,10 @@ TEST_F(PlayerCommands, NewPlayerIsCreatedAfterSavingTheCurrentOne)
     EXPECT_EQ(recordOnFile(185), store->curPlayer);
     EXPECT_EQ(label("lblpname")->text(), "Carol");
     EXPECT_EQ(credits(), "200");
-    EXPECT_EQ(tag(), "Hit") << "the hand in progress is left alone";
+    // The hand in progress is left alone: it waits for its draw.
+    EXPECT_TRUE(samePicture(dealButton()->picture(),
+                            assets::pictures().tableParts.picture(assets::TablePart::DrawButton)));
+    EXPECT_TRUE(hold(0)->isEnabled());
 }
 
 TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)

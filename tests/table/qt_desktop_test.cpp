@@ -56,7 +56,7 @@ protected:
         store = std::make_unique<players::PlayerStore>(accountsFolder());
         window = std::make_unique<table::GameWindow>(*store, realDesktop, random);
         whenShown<QInputDialog>(std::move(answer));
-        window->formLoad();
+        window->startGame();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

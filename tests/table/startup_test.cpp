@@ -133,7 +133,7 @@ TEST_F(StartUp, ANameTheFileCannotHoldIsRefusedAndAskedForAgain)
 TEST_F(StartUp, CreatedPlayerKeepsTheNameAsTyped)
 {
     start(" Zoë ");
-    EXPECT_EQ(store->curPlayer.playerName, players::toAnsi(" Zoë ") + std::string(25, ' '));
+    EXPECT_EQ(store->curPlayer.playerName, " Zo\xEB " + std::string(25, ' ')); // Windows-1252
     EXPECT_EQ(label("lblpname")->text(), "Zoë");
 }
 
@@ -147,14 +147,19 @@ TEST_F(StartUp, TableWaitsForTheFirstDeal)
         EXPECT_TRUE(child<QLabel>(("imgHeld" + std::to_string(i)).c_str())->isVisible());
         EXPECT_FALSE(hold(i)->isEnabled());
         EXPECT_FALSE(hold(i)->isChecked());
-        EXPECT_TRUE(samePicture(hold(i)->disabledPicture(), pics.tableParts.picture(6)));
-        EXPECT_TRUE(samePicture(hold(i)->picture(), pics.tableParts.picture(5)));
+        EXPECT_TRUE(samePicture(hold(i)->disabledPicture(),
+                                pics.tableParts.picture(assets::TablePart::HoldDisabled)));
+        EXPECT_TRUE(
+            samePicture(hold(i)->picture(), pics.tableParts.picture(assets::TablePart::HoldUnlit)));
     }
-    EXPECT_EQ(tag(), "Deal");
-    EXPECT_TRUE(samePicture(dealButton()->picture(), pics.tableParts.picture(2)));
-    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(), pics.statusLines.picture(1)));
-    EXPECT_TRUE(samePicture(label("pchartleft")->pixmap(), pics.leftPayCharts.picture(1)));
-    EXPECT_TRUE(samePicture(label("pchartright")->pixmap(), pics.rightPayCharts.picture(1)));
+    EXPECT_TRUE(samePicture(dealButton()->picture(),
+                            pics.tableParts.picture(assets::TablePart::DealButton)));
+    EXPECT_TRUE(samePicture(label("ImgCaption")->pixmap(),
+                            pics.statusLines.picture(assets::StatusLine::PressDeal)));
+    EXPECT_TRUE(samePicture(label("pchartleft")->pixmap(),
+                            pics.leftPayCharts.picture(assets::kUnmarkedChart)));
+    EXPECT_TRUE(samePicture(label("pchartright")->pixmap(),
+                            pics.rightPayCharts.picture(assets::kUnmarkedChart)));
     EXPECT_EQ(window->focusWidget(), dealButton());
     // 372 and 181 twips at 15 twips a pixel, each to the nearest pixel (24.8 and 12.07).
     EXPECT_EQ(window->pos(), QPoint(25, 12));

@@ -7,6 +7,10 @@
 #include "table/card_box.h"
 #include "table/game_window.h"
 #include "table/picture_button.h"
+#include "tests/support/card_notation.h"
+#include "tests/support/dealing_random.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/records.h"
 #include "tests/support/scripted_desktop.h"
 
 #include <QLabel>
@@ -16,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,24 +29,9 @@
 
 namespace table_testing {
 
-// Short card notation: rank A 2-9 T J Q K, suit S D C H ("TH" is the ten of hearts).
-cards::Card card(std::string_view notation);
-cards::Hand hand(std::string_view fiveCards);
-std::string notation(const cards::Hand& hand);
-
-// Hands out random values so that the next shuffle deals exactly the cards given:
-// five for the hand, then five replacements ("AS KD TH 2C 7H  3S 4S 5S 6S 8S").
-class DealingRandom final : public runtime::RandomSource
-{
-public:
-    void deal(std::string_view tenCards);
-    void reseed() override { ++reseeds; }
-    float next() override;
-    int reseeds = 0;
-
-private:
-    std::deque<float> m_values;
-};
+using cards_testing::DealingRandom;
+using cards_testing::parseHand;
+using cards_testing::toNotation;
 
 bool samePicture(const QPixmap& a, const QPixmap& b);
 
@@ -89,7 +77,7 @@ protected:
     void writeAccounts(const std::vector<players::PlayerRec>& records);
     players::PlayerRec makeRecord(const std::string& name, std::int16_t credits) const;
     players::PlayerRec recordOnFile(std::int32_t position) const;
-    std::vector<std::byte> accountBytes() const;
+    test_files::Bytes accountBytes() const;
     std::filesystem::path accountsFolder() const { return m_folder; }
     std::filesystem::path accountsFile() const { return m_folder / "Players.dat"; }
     void useAccountsFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
@@ -105,7 +93,6 @@ protected:
     table::PictureButton* dealButton() const { return child<table::PictureButton>("cmdDeal"); }
     QLabel* label(const char* name) const { return child<QLabel>(name); }
     QString credits() const { return label("lblCredits")->text(); }
-    QString tag() const;
 
     void clickDeal();
     void clickCard(int i);

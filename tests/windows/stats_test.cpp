@@ -1,7 +1,7 @@
 #include "windows/statistics_window.h"
 
+#include "cards/hand_tests.h"
 #include "players/player_rec.h"
-#include "players/player_store.h"
 #include "runtime/gui/form.h"
 #include "runtime/gui/formatting.h"
 #include "runtime/text.h"
@@ -12,32 +12,53 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <limits>
 
 namespace {
 
 using windows_testing::foreignDigits;
 
-// Percentages in the order of their labels lblval18..lblval28.
-constexpr int kFirstPercent = 18;
-constexpr int kLastPercent = 28;
+using cards::HandClass;
+
+// The value labels' numbers (lblval0..lblval28) by the row they stand in; the design
+// numbers them in another order than the rows, and 2 has no row.
+constexpr int kDateCreated = 0;
+constexpr int kCredits = 1;
+constexpr int kHandsPlayed = 3;
+constexpr int kHandsWon = 4;
+constexpr int kLastRoyalFlush = 15;
+constexpr int kLastDeucesRoyal = 16;
+constexpr int kLastFourDeuces = 17;
+constexpr int kWinPercentage = 18;
+constexpr int countOf(HandClass c)
+{
+    return 4 + static_cast<int>(c);
+}
+constexpr int percentageOf(HandClass c)
+{
+    return 18 + static_cast<int>(c);
+}
+constexpr int kFirstCount = countOf(HandClass::RoyalFlush);
+constexpr int kLastCount = countOf(HandClass::ThreeOfAKind);
+constexpr int kLastPercent = percentageOf(HandClass::ThreeOfAKind);
 
 class StatsWindow : public ::testing::Test
 {
 protected:
-    StatsWindow() : store(std::filesystem::temp_directory_path())
+    StatsWindow()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        store.curPlayer.playerName = runtime::fixed30("Ann");
-        store.curPlayer.dateCreated = 45000.25;
-        store.curPlayer.credits = 200;
+        rec.playerName = runtime::fixed30("Ann");
+        rec.dateCreated = 45000.25;
+        rec.credits = 200;
     }
     ~StatsWindow() override
     {
@@ -45,7 +66,7 @@ protected:
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
-    void fill() { form.show().fill(store); }
+    void fill() { form.show().fill(rec); }
 
     QString text(const QString& name) const
     {
@@ -55,7 +76,7 @@ protected:
     QString value(int index) const { return text(QStringLiteral("lblval%1").arg(index)); }
 
     QLocale m_savedLocale;
-    players::PlayerStore store;
+    players::PlayerRec rec;
     int activations = 0;
     runtime::Form<windows::StatisticsWindow> form{
         [this] { return new windows::StatisticsWindow([this] { ++activations; }); }};
@@ -66,15 +87,15 @@ TEST_F(StatsWindow, NewPlayerShowsZerosAndNeverWon)
     fill();
 
     EXPECT_EQ(text("lblpname0"), "Ann");
-    EXPECT_EQ(value(0), "3/15/2023 6:00:00 AM");
-    EXPECT_EQ(value(1), "200");
-    EXPECT_EQ(value(3), "0");
-    EXPECT_EQ(value(4), "0");
-    for (int i = 5; i <= 14; ++i)
+    EXPECT_EQ(value(kDateCreated), "3/15/2023 6:00:00 AM");
+    EXPECT_EQ(value(kCredits), "200");
+    EXPECT_EQ(value(kHandsPlayed), "0");
+    EXPECT_EQ(value(kHandsWon), "0");
+    for (int i = kFirstCount; i <= kLastCount; ++i)
         EXPECT_EQ(value(i), "0") << i;
-    for (int i = 15; i <= 17; ++i)
+    for (int i = kLastRoyalFlush; i <= kLastFourDeuces; ++i)
         EXPECT_EQ(value(i), "Never Won") << i;
-    for (int i = kFirstPercent; i <= kLastPercent; ++i)
+    for (int i = kWinPercentage; i <= kLastPercent; ++i)
         EXPECT_EQ(value(i), ".000") << i;
 }
 
@@ -91,45 +112,45 @@ TEST_F(StatsWindow, PercentagesAreSharesOfHandsPlayed)
         {2, 4, 1, "50.", "25."},     {3, 3, 3, "100.", "100."},
     };
     for (const Case& c : cases) {
-        store.curPlayer.handsWon = c.won;
-        store.curPlayer.handsPlayed = c.played;
-        store.curPlayer.flushes = c.flushes;
+        rec.handsWon = c.won;
+        rec.handsPlayed = c.played;
+        rec.flushes = c.flushes;
         fill();
-        EXPECT_EQ(value(kFirstPercent), c.overall) << c.won << "/" << c.played;
-        EXPECT_EQ(value(26), c.flushRow) << c.won << "/" << c.played;
-        EXPECT_EQ(value(12), QString::number(c.flushes));
+        EXPECT_EQ(value(kWinPercentage), c.overall) << c.won << "/" << c.played;
+        EXPECT_EQ(value(percentageOf(HandClass::Flush)), c.flushRow) << c.won << "/" << c.played;
+        EXPECT_EQ(value(countOf(HandClass::Flush)), QString::number(c.flushes));
     }
 }
 
 TEST_F(StatsWindow, EachClassCountAndPercentageHasItsOwnRow)
 {
-    players::PlayerRec& r = store.curPlayer;
-    r.handsPlayed = 100;
-    r.handsWon = 55;
-    std::int16_t* counts[] = {&r.royalFlushes,    &r.fourDeuces,   &r.deucesRoyals, &r.fiveOfAKinds,
-                              &r.straightFlushes, &r.fourOfAKinds, &r.fullHouses,   &r.flushes,
-                              &r.straights,       &r.threeOfAKinds};
+    rec.handsPlayed = 100;
+    rec.handsWon = 55;
+    std::int16_t* counts[] = {&rec.royalFlushes, &rec.fourDeuces,      &rec.deucesRoyals,
+                              &rec.fiveOfAKinds, &rec.straightFlushes, &rec.fourOfAKinds,
+                              &rec.fullHouses,   &rec.flushes,         &rec.straights,
+                              &rec.threeOfAKinds};
     for (int c = 1; c <= 10; ++c)
         *counts[c - 1] = static_cast<std::int16_t>(c);
     fill();
     for (int c = 1; c <= 10; ++c) {
-        EXPECT_EQ(value(4 + c), QString::number(c)) << c;
-        EXPECT_EQ(value(18 + c), QString::number(c) + ".") << c;
+        EXPECT_EQ(value(countOf(HandClass(c))), QString::number(c)) << c;
+        EXPECT_EQ(value(percentageOf(HandClass(c))), QString::number(c) + ".") << c;
     }
-    EXPECT_EQ(value(18), "55.");
+    EXPECT_EQ(value(kWinPercentage), "55.");
 }
 
 TEST_F(StatsWindow, CommaLocaleWritesItsSeparatorButKeepsTheFixedZero)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    store.curPlayer.handsPlayed = 8;
-    store.curPlayer.handsWon = 1;
-    store.curPlayer.straights = 1;
+    rec.handsPlayed = 8;
+    rec.handsWon = 1;
+    rec.straights = 1;
     fill();
-    EXPECT_EQ(value(18), "12,5");
-    EXPECT_EQ(value(27), "12,5");
-    EXPECT_EQ(value(26), ".000");
-    EXPECT_EQ(value(0), "15.03.2023 06:00:00");
+    EXPECT_EQ(value(kWinPercentage), "12,5");
+    EXPECT_EQ(value(percentageOf(HandClass::Straight)), "12,5");
+    EXPECT_EQ(value(percentageOf(HandClass::Flush)), ".000");
+    EXPECT_EQ(value(kDateCreated), "15.03.2023 06:00:00");
 }
 
 // Whether a label draws its text in the order of `visual`, read from left to right. The
@@ -191,28 +212,29 @@ TEST_F(StatsWindow, EveryValueInOneDigitStyleAndItsReadingOrder)
          QStringLiteral("3/15/2023 6:00:00 AM"), QStringLiteral("3/16/2023 12:00:00 PM"),
          QStringLiteral("50."), QStringLiteral("12.5")},
     };
-    players::PlayerRec& r = store.curPlayer;
-    r.credits = -35;
-    r.handsPlayed = 8;
-    r.handsWon = 4;
-    r.flushes = 1;
-    r.straights = 2;
-    r.lastRoyalFlush = 45001.5;
+    rec.credits = -35;
+    rec.handsPlayed = 8;
+    rec.handsWon = 4;
+    rec.flushes = 1;
+    rec.straights = 2;
+    rec.lastRoyalFlush = 45001.5;
     for (const Case& c : cases) {
         const std::string name =
             c.locale.name().toStdString() + (c.desktop == Qt::RightToLeft ? " right to left" : "");
         QLocale::setDefault(c.locale);
         QApplication::setLayoutDirection(c.desktop);
         fill();
-        EXPECT_EQ(value(18), c.overall) << name;
-        EXPECT_EQ(value(26), c.flushes) << name;
-        EXPECT_EQ(value(19), ".000") << name;
-        for (int i = 0; i <= 28; ++i) {
+        EXPECT_EQ(value(kWinPercentage), c.overall) << name;
+        EXPECT_EQ(value(percentageOf(HandClass::Flush)), c.flushes) << name;
+        EXPECT_EQ(value(percentageOf(HandClass::RoyalFlush)), ".000") << name;
+        for (int i = 0; i <= kLastPercent; ++i) {
             auto* label = form.get()->findChild<QLabel*>(QStringLiteral("lblval%1").arg(i));
             if (i == 2)
                 continue; // no row
             EXPECT_EQ(foreignDigits(label->text()), QString()) << name << " lblval" << i;
-            const QString visual = i == 0 ? c.created : i == 15 ? c.lastRoyalFlush : label->text();
+            const QString visual = i == kDateCreated      ? c.created
+                                   : i == kLastRoyalFlush ? c.lastRoyalFlush
+                                                          : label->text();
             EXPECT_TRUE(drawnInOrder(label, visual))
                 << name << " lblval" << i << " shows " << label->text().toStdString();
         }
@@ -221,11 +243,11 @@ TEST_F(StatsWindow, EveryValueInOneDigitStyleAndItsReadingOrder)
 
 TEST_F(StatsWindow, NameIsTrimmedAndNegativeBalanceKeepsItsSign)
 {
-    store.curPlayer.playerName = runtime::fixed30("   Bob Smith");
-    store.curPlayer.credits = -35;
+    rec.playerName = runtime::fixed30("   Bob Smith");
+    rec.credits = -35;
     fill();
     EXPECT_EQ(text("lblpname0"), "Bob Smith");
-    EXPECT_EQ(value(1), "-35");
+    EXPECT_EQ(value(kCredits), "-35");
 }
 
 TEST_F(StatsWindow, LastWinDatesRoundToNeverWonOnlyAtZeroDays)
@@ -238,43 +260,80 @@ TEST_F(StatsWindow, LastWinDatesRoundToNeverWonOnlyAtZeroDays)
     const Case cases[] = {{0.0, true},  {0.4, true},  {0.5, true},   {-0.5, true},
                           {0.6, false}, {1.5, false}, {-0.6, false}, {45000.75, false}};
     for (const Case& c : cases) {
-        store.curPlayer.lastRoyalFlush = c.date;
-        store.curPlayer.lastDeucesRoyal = 0;
-        store.curPlayer.lastFourDeuces = c.date;
+        rec.lastRoyalFlush = c.date;
+        rec.lastDeucesRoyal = 0;
+        rec.lastFourDeuces = c.date;
         fill();
         const QString expected =
             c.never ? QStringLiteral("Never Won") : runtime::dateToText(c.date);
-        EXPECT_EQ(value(15), expected) << c.date;
-        EXPECT_EQ(value(16), "Never Won") << c.date;
-        EXPECT_EQ(value(17), expected) << c.date;
+        EXPECT_EQ(value(kLastRoyalFlush), expected) << c.date;
+        EXPECT_EQ(value(kLastDeucesRoyal), "Never Won") << c.date;
+        EXPECT_EQ(value(kLastFourDeuces), expected) << c.date;
     }
 }
 
 TEST_F(StatsWindow, DamagedRecordShowsWithoutCrashing)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    store.curPlayer.dateCreated = nan;
-    store.curPlayer.lastRoyalFlush = nan;
-    store.curPlayer.lastDeucesRoyal = std::numeric_limits<double>::infinity();
-    store.curPlayer.lastFourDeuces = -1e300;
-    store.curPlayer.handsPlayed = -3;
-    store.curPlayer.handsWon = 32767;
-    store.curPlayer.playerName = std::string(30, '\xff');
+    rec.dateCreated = nan;
+    rec.lastRoyalFlush = nan;
+    rec.lastDeucesRoyal = std::numeric_limits<double>::infinity();
+    rec.lastFourDeuces = -1e300;
+    rec.handsPlayed = -3;
+    rec.handsWon = 32767;
+    rec.playerName = std::string(30, '\xff');
     fill();
-    for (int i : {0, 15, 16, 17}) {
+    for (int i : {kDateCreated, kLastRoyalFlush, kLastDeucesRoyal, kLastFourDeuces}) {
         EXPECT_FALSE(value(i).isEmpty()) << i;
         EXPECT_NE(value(i), "Never Won") << i;
     }
-    EXPECT_FALSE(value(18).isEmpty());
+    EXPECT_FALSE(value(kWinPercentage).isEmpty());
+}
+
+TEST_F(StatsWindow, RowsStayBlackOnWhiteUnderADarkDesktopTheme)
+{
+    // The window is white whatever the desktop's colours; text in a dark theme's light
+    // colour would vanish from it.
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Window, Qt::black);
+    QApplication::setPalette(dark);
+    rec.handsPlayed = 8;
+    rec.handsWon = 8;
+    for (const auto counter : players::kClassCounters)
+        rec.*counter = 1;
+    fill();
+    const QImage shown = form.get()->grab().toImage();
+    QApplication::setPalette(saved);
+
+    int rows = 0;
+    for (QLabel* label : form.get()->findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        if (!name.startsWith("lblSts") && !name.startsWith("lblval") && name != "lblWinPct")
+            continue;
+        ++rows;
+        const QImage area = shown.copy(label->geometry());
+        int darkest = 255, lightest = 0;
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                darkest = std::min(darkest, qGray(area.pixel(x, y)));
+                lightest = std::max(lightest, qGray(area.pixel(x, y)));
+            }
+        }
+        EXPECT_LT(darkest, 64) << name.toStdString() << " " << label->text().toStdString();
+        EXPECT_GT(lightest, 240) << name.toStdString();
+    }
+    EXPECT_EQ(rows, 46);
 }
 
 TEST_F(StatsWindow, ValuesLineUpOnTheRightWhateverTheirLength)
 {
-    store.curPlayer.credits = 5;
+    rec.credits = 5;
     fill();
     auto* credits = form.get()->findChild<QLabel*>("lblval1");
     const int right = credits->geometry().right();
-    store.curPlayer.credits = -32768;
+    rec.credits = -32768;
     fill();
     EXPECT_EQ(credits->geometry().right(), right);
     EXPECT_GE(credits->width(), credits->sizeHint().width());
@@ -291,11 +350,11 @@ TEST_F(StatsWindow, OkHidesAndActivatesTheGameWindowButKeepsTheWindow)
     ASSERT_TRUE(form.isLoaded());
 
     // Opening again brings back the same window with fresh figures.
-    store.curPlayer.credits = 150;
+    rec.credits = 150;
     fill();
     EXPECT_EQ(form.get(), window);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(value(1), "150");
+    EXPECT_EQ(value(kCredits), "150");
 }
 
 TEST_F(StatsWindow, CloseBoxActivatesTheGameWindowAndUnloads)
@@ -318,14 +377,14 @@ TEST_F(StatsWindow, ClosedWindowIsNeverHandedOutAgain)
     form.unload(); // nothing left to unload
     EXPECT_EQ(activations, 1);
 
-    store.curPlayer.credits = 150;
+    rec.credits = 150;
     fill();
     EXPECT_NE(form.get(), closed.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closed);
     ASSERT_TRUE(form.isLoaded());
     EXPECT_TRUE(form.get()->isVisible());
-    EXPECT_EQ(value(1), "150");
+    EXPECT_EQ(value(kCredits), "150");
 }
 
 TEST(StatsForm, GoesWithItsOwnerWithoutCallingBack)

@@ -3,14 +3,16 @@
 #include "windows/instructions_window.h"
 #include "windows/rankings_window.h"
 #include "windows/statistics_window.h"
-#include "windows/web_link.h"
+#include "windows/web_page.h"
 
-#include "players/player_store.h"
+#include "assets/web_pages.h"
+#include "players/player_rec.h"
 #include "runtime/gui/form.h"
 #include "runtime/text.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/top_level.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -27,10 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -271,17 +274,24 @@ TEST(HelpWindows, TypedTextStaysWhileOpenAndGoesWithTheWindow)
 }
 
 // Opens the window, waits until it has the focus and presses a key on the focused
-// control. A mnemonic clicks its button a moment later, so this waits a while for the
-// window to go (and that long for nothing to happen when it stays).
+// control. A key that reaches a button through its mnemonic or a shortcut holds the
+// button down a moment before it clicks; this waits until no button is held down, so
+// the caller sees what the key did.
 template <class W>
 void pressOnOpening(runtime::Form<W>& form, Qt::Key key,
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     W& w = form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* button : w.template findChildren<QAbstractButton*>())
+        buttons << button;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
     QTest::keyClick(target, key, modifiers);
-    (void)QTest::qWaitFor([&] { return !form.isLoaded(); }, 300); // the caller checks
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::none_of(buttons.begin(), buttons.end(),
+                            [](const QPointer<QAbstractButton>& b) { return b && b->isDown(); });
+    }));
 }
 
 TEST(HelpWindows, EnterClosesRankingsButEscClosesNeither)
@@ -300,14 +310,27 @@ TEST(HelpWindows, EnterClosesRankingsButEscClosesNeither)
     EXPECT_TRUE(help.isLoaded());
 }
 
-TEST(WebLink, HandsTheFixedAddressToTheDesktop)
+TEST(WebPage, OnlyAWellFormedAddressReachesTheDesktop)
 {
-    EXPECT_EQ(windows::kHomePage, "http://www.quorvane.example/");
-    EXPECT_EQ(windows::kVersionPage, "http://www.quorvane.example/zarq/version.html");
-    ScriptedDesktop desktop;
-    EXPECT_EQ(windows::openURL(desktop, windows::kVersionPage, 1), 1);
-    ASSERT_EQ(desktop.openedUrls.size(), 1);
-    EXPECT_EQ(desktop.openedUrls.front(), QUrl("http://www.quorvane.example/zarq/version.html"));
+    EXPECT_EQ(assets::homePage(), "http://www.quorvane.example/");
+    EXPECT_EQ(assets::versionPage(), "http://www.quorvane.example/zarq/version.html");
+    struct Case
+    {
+        QString address;
+        bool opened;
+    };
+    const Case cases[] = {
+        {assets::versionPage(), true},
+        {assets::homePage(), true},
+        {QStringLiteral("http://www.quorvane example/"), false},
+        {QStringLiteral("http://www.quorvane.example/%zz"), false},
+    };
+    for (const Case& c : cases) {
+        ScriptedDesktop desktop;
+        EXPECT_EQ(windows::openWebPage(desktop, c.address), c.opened) << c.address.toStdString();
+        const QList<QUrl> expected = c.opened ? QList<QUrl>{QUrl(c.address)} : QList<QUrl>{};
+        EXPECT_EQ(desktop.openedUrls, expected) << c.address.toStdString();
+    }
 }
 
 TEST(AboutWindow, EachClickAsksTheDesktopOnceAndTheWindowStays)
@@ -318,8 +341,8 @@ TEST(AboutWindow, EachClickAsksTheDesktopOnceAndTheWindowStays)
     QTest::mouseClick(about.findChild<QPushButton*>("cmdQVHOME"), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QPushButton*>("cmdUPDATE"), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QPushButton*>("cmdQVHOME"), Qt::LeftButton);
-    const QList<QUrl> expected = {QUrl(windows::kHomePage), QUrl(windows::kVersionPage),
-                                  QUrl(windows::kHomePage)};
+    const QList<QUrl> expected = {QUrl(assets::homePage()), QUrl(assets::versionPage()),
+                                  QUrl(assets::homePage())};
     EXPECT_EQ(desktop.openedUrls, expected);
     EXPECT_TRUE(about.isVisible());
 
@@ -351,7 +374,7 @@ TEST(FarewellWindow, EnterVisitsTheHomePageAndExitCloses)
     pressOnOpening(form, Qt::Key_Return);
     ASSERT_TRUE(form.isLoaded());
     EXPECT_TRUE(form.get()->isVisible());
-    EXPECT_EQ(desktop.openedUrls, QList<QUrl>{QUrl(windows::kHomePage)});
+    EXPECT_EQ(desktop.openedUrls, QList<QUrl>{QUrl(assets::homePage())});
 
     QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdVisit"), Qt::LeftButton);
     EXPECT_EQ(desktop.openedUrls.size(), 2);
@@ -415,8 +438,7 @@ TEST(InformationWindows, StatisticsFiguresStandOnTheirCaptionsLineAndKeepClearOf
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    players::PlayerStore store(std::filesystem::temp_directory_path());
-    players::PlayerRec& r = store.curPlayer;
+    players::PlayerRec r;
     r.playerName = runtime::fixed30("Ann");
     r.dateCreated = 45288.9999; // a date and time of the widest form
     r.lastRoyalFlush = r.lastDeucesRoyal = r.lastFourDeuces = r.dateCreated;
@@ -426,7 +448,7 @@ TEST(InformationWindows, StatisticsFiguresStandOnTheirCaptionsLineAndKeepClearOf
     for (const auto counter : players::kClassCounters)
         r.*counter = 1; // 33.333 in every row
     windows::StatisticsWindow stats({});
-    stats.fill(store);
+    stats.fill(r);
     QLocale::setDefault(saved);
 
     QList<QLabel*> captions;

@@ -1,4 +1,4 @@
-#include "card_notation.h"
+#include "tests/support/card_notation.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,6 +10,15 @@ namespace {
 
 constexpr std::string_view kRanks = "A23456789TJQK";
 constexpr std::string_view kSuits = "SDCH";
+
+cards::Card card(std::string_view twoLetters)
+{
+    const auto rank = twoLetters.size() == 2 ? kRanks.find(twoLetters[0]) : std::string_view::npos;
+    const auto suit = twoLetters.size() == 2 ? kSuits.find(twoLetters[1]) : std::string_view::npos;
+    if (rank == std::string_view::npos || suit == std::string_view::npos)
+        throw std::invalid_argument("bad card \"" + std::string(twoLetters) + "\"");
+    return {static_cast<std::int16_t>(suit), static_cast<std::int16_t>(rank + 1)};
+}
 
 } // namespace
 
@@ -23,13 +32,7 @@ std::vector<cards::Card> parseCards(std::string_view text)
             continue;
         }
         const auto end = std::min(text.find(' ', at), text.size());
-        const std::string_view token = text.substr(at, end - at);
-        const auto rank = token.size() == 2 ? kRanks.find(token[0]) : std::string_view::npos;
-        const auto suit = token.size() == 2 ? kSuits.find(token[1]) : std::string_view::npos;
-        if (rank == std::string_view::npos || suit == std::string_view::npos) {
-            throw std::invalid_argument("bad card \"" + std::string(token) + "\"");
-        }
-        parsed.push_back({static_cast<std::int16_t>(suit), static_cast<std::int16_t>(rank + 1)});
+        parsed.push_back(card(text.substr(at, end - at)));
         at = end;
     }
     return parsed;
@@ -38,9 +41,8 @@ std::vector<cards::Card> parseCards(std::string_view text)
 cards::Hand parseHand(std::string_view text)
 {
     const auto parsed = parseCards(text);
-    if (parsed.size() != 5) {
+    if (parsed.size() != 5)
         throw std::invalid_argument("a hand has five cards: \"" + std::string(text) + "\"");
-    }
     cards::Hand hand;
     std::copy(parsed.begin(), parsed.end(), hand.begin());
     return hand;
@@ -57,9 +59,8 @@ std::string toNotation(const cards::Hand& hand)
 {
     std::string text;
     for (const cards::Card& card : hand) {
-        if (!text.empty()) {
+        if (!text.empty())
             text += ' ';
-        }
         const bool known = card.value >= 1 && card.value <= 13 && card.suit >= 0 && card.suit <= 3;
         text += known ? kRanks[card.value - 1] : '?';
         text += known ? kSuits[card.suit] : '?';

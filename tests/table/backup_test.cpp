@@ -1,56 +1,47 @@
 #include "table/backup.h"
 
+#include "tests/support/file_helpers.h"
 #include "tests/support/scripted_desktop.h"
-
-#include "file_helpers.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cctype>
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_files::Bytes;
+using test_files::bytesOf;
 using test_files::HangGuard;
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_files::readBytes;
+using test_files::writeBytes;
 
 class Backup : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "BackupTest.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_TRUE(tempDir.isValid());
         accounts = folder / "Players.dat";
         // Two records' worth of every byte value, so a copy that alters any byte shows.
         for (int i = 0; i < 184; ++i)
-            original.push_back(static_cast<char>((i * 37) & 0xff));
-        std::ofstream(accounts, std::ios::binary) << original;
+            original.push_back(static_cast<std::byte>((i * 37) & 0xff));
+        writeBytes(accounts, original);
         savedCwd = fs::current_path();
     }
     void TearDown() override
     {
         EXPECT_EQ(desktop.inputBoxes, 0) << "the backup asks for no text";
         fs::current_path(savedCwd);
-        fs::remove_all(folder);
     }
 
     QString text(const fs::path& p) const { return QString::fromStdString(p.string()); }
@@ -85,8 +76,10 @@ protected:
         return found;
     }
 
-    fs::path folder, accounts, savedCwd;
-    std::string original;
+    QTemporaryDir tempDir;
+    const fs::path folder = tempDir.path().toStdString();
+    fs::path accounts, savedCwd;
+    Bytes original;
     testing_support::ScriptedDesktop desktop;
 };
 
@@ -146,7 +139,7 @@ TEST_F(Backup, AnyOtherNameGetsAByteForByteCopy)
     EXPECT_EQ(readBytes(accounts), original);
 
     // An existing backup is replaced whole, also by a shorter accounts file.
-    std::ofstream(target, std::ios::binary) << std::string(1000, 'x');
+    writeBytes(target, bytesOf(std::string(1000, 'x')));
     run(text(target));
     EXPECT_EQ(readBytes(target), original);
     EXPECT_EQ(filesInFolder().size(), 2u);
@@ -173,7 +166,7 @@ TEST_F(Backup, FailedCopyIsReportedAndLeavesNothing)
 TEST_F(Backup, ALinkChosenAsDestinationHasTheFileItLeadsToReplaced)
 {
     const fs::path target = folder / "old backup.dat";
-    std::ofstream(target, std::ios::binary) << std::string(300, 'x');
+    writeBytes(target, bytesOf(std::string(300, 'x')));
     fs::create_symlink("old backup.dat", folder / "backup link");
 
     run(text(folder / "backup link"));

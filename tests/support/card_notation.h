@@ -19,6 +19,7 @@ cards::Hand parseHand(std::string_view text);
 // Five cards put in order by sortHand(), as every hand test expects them.
 cards::Hand sortedHand(std::string_view text);
 
+// A card outside any deck shows as "??", so that a comparison with it fails readably.
 std::string toNotation(const cards::Hand& hand);
 
 } // namespace cards_testing

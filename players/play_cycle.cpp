@@ -1,0 +1,92 @@
+#include "players/play_cycle.h"
+
+#include "cards/pay_table.h"
+#include "players/credits.h"
+#include "players/player_store.h"
+
+namespace players {
+
+PlayCycle::PlayCycle(PlayerStore& store, PlayerSession& session, runtime::RandomSource& random)
+    : m_store(store), m_session(session), m_random(random), m_shownCredits(store.curPlayer.credits)
+{
+}
+
+void PlayCycle::resetShownCredits()
+{
+    m_shownCredits = m_store.curPlayer.credits;
+}
+
+void PlayCycle::deal()
+{
+    if (m_phase != Phase::WaitingForDeal)
+        return;
+    m_won = cards::HandClass::None;
+
+    // No minimum balance: the stake is taken at any balance.
+    m_shownCredits = addCredits(m_shownCredits, -cards::kStake);
+    m_store.curPlayer.credits = addCredits(m_store.curPlayer.credits, -cards::kStake);
+
+    // Ten cards from one shuffle, in places 1 to 10: the hand, then its replacements.
+    std::array<cards::CardNumber, 11> deck{};
+    std::array<cards::Card, 11> dealt{};
+    cards::shuffle(10, deck, m_random);
+    cards::numbersToCards(10, deck, dealt);
+    for (std::size_t p = 0; p < kPositions; ++p) {
+        m_shown[p] = dealt[p + 1];
+        m_drawCards[p] = dealt[p + 6];
+    }
+    m_hand = m_shown;
+    m_held = {};
+    m_hasCards = true;
+    m_status = Status::HoldAndDraw;
+    m_phase = Phase::WaitingForDraw;
+}
+
+bool PlayCycle::toggleHold(int position)
+{
+    if (m_phase != Phase::WaitingForDraw)
+        return false;
+    bool& held = m_held.at(static_cast<std::size_t>(position));
+    held = !held;
+    return true;
+}
+
+void PlayCycle::setHeld(int position, bool held)
+{
+    if (m_phase == Phase::WaitingForDraw || !held)
+        m_held.at(static_cast<std::size_t>(position)) = held;
+}
+
+SessionResult PlayCycle::draw(const std::function<void()>& showSettlement)
+{
+    if (m_phase != Phase::WaitingForDraw)
+        return {SessionOutcome::Cancelled, {}};
+
+    for (std::size_t p = 0; p < kPositions; ++p) {
+        if (!m_held[p])
+            m_shown[p] = m_drawCards[p];
+    }
+    m_hand = m_shown;
+    cards::sortHand(m_hand);
+
+    const cards::HandClass handClass = cards::classifyHand(m_hand);
+    if (handClass != cards::HandClass::None) {
+        m_shownCredits = addCredits(m_shownCredits, cards::payout(handClass));
+        m_won = handClass;
+        m_status = Status::Won;
+    }
+    if (showSettlement)
+        showSettlement();
+
+    m_store.recordHandResult(m_store.curPlayer, handClass);
+    // A failed save leaves the hand booked in memory; the next save writes it.
+    SessionResult saved = m_session.save();
+    if (handClass == cards::HandClass::None)
+        m_status = Status::NotAWinner;
+
+    m_held = {};
+    m_phase = Phase::WaitingForDeal;
+    return saved;
+}
+
+} // namespace players

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace table {
+
+// The lines that say why a name typed at the name prompt was refused. The name is shown
+// as typed, between quote marks.
+
+// New Player: the name belongs to a player on file.
+QString nameTaken(const QString& name);
+
+// Change Player: no player on file has the name.
+QString nameUnknown(const QString& name);
+
+// The accounts file cannot hold the characters given (UTF-8, as the player session
+// lists them).
+QString unstorableName(const QString& name, const std::vector<std::string>& characters);
+
+} // namespace table
