@@ -78,9 +78,9 @@ void BM_FindPlayerNotOnFile(benchmark::State& state)
     for (auto _ : state) {
         const players::FindResult result = store.findPlayer("  Nobody By This Name ", rec);
         if (result.found || !result.status.ok() ||
-            store.playerPos != 1 + kRecords * static_cast<std::int32_t>(players::kRecordSize))
+            result.position != 1 + kRecords * static_cast<std::int32_t>(players::kRecordSize))
             state.SkipWithError("the search did not miss as it should");
-        benchmark::DoNotOptimize(store.playerPos);
+        benchmark::DoNotOptimize(result.position);
     }
     state.SetBytesProcessed(state.iterations() * accounts().size());
 }
@@ -123,11 +123,12 @@ void BM_SavePlayer(benchmark::State& state)
 {
     players::PlayerStore store(accounts().folder(), fixedClock);
     players::PlayerRec rec;
-    if (!store.findPlayer("Player 50000", rec).found) {
+    const players::FindResult found = store.findPlayer("Player 50000", rec);
+    if (!found.found) {
         state.SkipWithError("player not found");
         return;
     }
-    const std::int32_t position = store.playerPos;
+    const std::int32_t position = found.position;
     for (auto _ : state) {
         ++rec.handsPlayed;
         ++rec.handsLost;

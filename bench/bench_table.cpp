@@ -1,6 +1,7 @@
 // One hand through the game window, offscreen: deal, hold two cards, draw, settlement
 // and the save of the record. The accounts folder is on /dev/shm when there is one, so
 // the figure leaves out the flush to disk; the OnDisk run keeps it in.
+#include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
 #include "runtime/random.h"
@@ -40,7 +41,8 @@ struct Table
         : folder(inMemory && QDir(QStringLiteral("/dev/shm")).exists()
                      ? QTemporaryDir(QStringLiteral("/dev/shm/deuces-bench-XXXXXX"))
                      : QTemporaryDir()),
-          store(std::filesystem::path(folder.path().toStdString())), window(store, desktop, random)
+          store(std::filesystem::path(folder.path().toStdString())), session(store),
+          window(session, desktop, random)
     {
         window.startGame();
         window.show();
@@ -62,6 +64,7 @@ struct Table
     NamedDesktop desktop;
     runtime::ClockRandom random;
     players::PlayerStore store;
+    players::PlayerSession session;
     table::GameWindow window;
     table::PictureButton* deal = nullptr;
     std::array<table::PictureButton*, 5> holds{};
@@ -75,7 +78,7 @@ void runHands(benchmark::State& state, bool inMemory, bool paint)
         if (paint)
             QCoreApplication::processEvents(); // the window repaints what changed
     }
-    state.counters["hands"] = static_cast<double>(table.store.curPlayer.handsPlayed);
+    state.counters["hands"] = static_cast<double>(table.session.player().handsPlayed);
 }
 
 void BM_HandThroughWindow(benchmark::State& state)

@@ -2,18 +2,17 @@
 
 #include "cards/pay_table.h"
 #include "players/credits.h"
-#include "players/player_store.h"
 
 namespace players {
 
-PlayCycle::PlayCycle(PlayerStore& store, PlayerSession& session, runtime::RandomSource& random)
-    : m_store(store), m_session(session), m_random(random), m_shownCredits(store.curPlayer.credits)
+PlayCycle::PlayCycle(PlayerSession& session, runtime::RandomSource& random)
+    : m_session(session), m_random(random), m_shownCredits(session.player().credits)
 {
 }
 
 void PlayCycle::resetShownCredits()
 {
-    m_shownCredits = m_store.curPlayer.credits;
+    m_shownCredits = m_session.player().credits;
 }
 
 void PlayCycle::deal()
@@ -24,7 +23,7 @@ void PlayCycle::deal()
 
     // No minimum balance: the stake is taken at any balance.
     m_shownCredits = addCredits(m_shownCredits, -cards::kStake);
-    m_store.curPlayer.credits = addCredits(m_store.curPlayer.credits, -cards::kStake);
+    m_session.takeStake(cards::kStake);
 
     // Ten cards from one shuffle, in places 1 to 10: the hand, then its replacements.
     std::array<cards::CardNumber, 11> deck{};
@@ -78,7 +77,7 @@ SessionResult PlayCycle::draw(const std::function<void()>& showSettlement)
     if (showSettlement)
         showSettlement();
 
-    m_store.recordHandResult(m_store.curPlayer, handClass);
+    m_session.book(handClass);
     // A failed save leaves the hand booked in memory; the next save writes it.
     SessionResult saved = m_session.save();
     if (handClass == cards::HandClass::None)

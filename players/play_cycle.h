@@ -14,8 +14,6 @@ class RandomSource;
 
 namespace players {
 
-class PlayerStore;
-
 // One hand of video poker in two steps. The deal takes the stake and deals ten distinct
 // cards: five to play and, for each of the five positions, the one card that replaces
 // it at the draw unless it is held. The draw replaces the cards not held, settles the
@@ -40,7 +38,7 @@ public:
 
     static constexpr int kPositions = 5;
 
-    PlayCycle(PlayerStore& store, PlayerSession& session, runtime::RandomSource& random);
+    PlayCycle(PlayerSession& session, runtime::RandomSource& random);
 
     Phase phase() const noexcept { return m_phase; }
     Status status() const noexcept { return m_status; }
@@ -90,7 +88,6 @@ public:
     SessionResult draw(const std::function<void()>& showSettlement);
 
 private:
-    PlayerStore& m_store;
     PlayerSession& m_session;
     runtime::RandomSource& m_random;
 

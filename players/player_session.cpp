@@ -63,21 +63,24 @@ SessionResult PlayerSession::start(std::string_view answer)
     const std::string_view name = answer.empty() ? kDefaultPlayer : answer;
     if (std::optional<SessionResult> refused = refuseUnstorable(name, false))
         return std::move(*refused);
-    const FindResult found = m_store.findPlayer(name, m_store.curPlayer);
+    PlayerRec onFile;
+    const FindResult found = m_store.findPlayer(name, onFile);
     if (!found.status) {
         // Where this player stands in an unreadable file is unknown; play on with a new
         // record in memory rather than write over someone else's.
-        m_store.curPlayer = m_store.makeRecord(name, kStartCredits);
+        m_player = m_store.makeRecord(name, kStartCredits);
         m_placeKnown = false;
         return {SessionOutcome::Created, found.status};
     }
     m_placeKnown = true;
-    if (found.found)
+    m_position = found.position;
+    if (found.found) {
+        m_player = onFile;
         return {SessionOutcome::Loaded, {}};
-    m_store.curPlayer = m_store.makeRecord(name, kStartCredits);
-    // The search left the append position; a failed write is tried again there by the
-    // next save.
-    return {SessionOutcome::Created, m_store.writePlayer(m_store.curPlayer)};
+    }
+    m_player = m_store.makeRecord(name, kStartCredits);
+    // A failed write is tried again at the append position by the next save.
+    return {SessionOutcome::Created, m_store.savePlayer(m_player, m_position)};
 }
 
 SessionResult PlayerSession::newPlayer(std::string_view answer)
@@ -92,22 +95,18 @@ SessionResult PlayerSession::newPlayer(std::string_view answer)
     if (std::optional<SessionResult> refused = refuseUnstorable(answer, saved.rejoined))
         return std::move(*refused);
 
-    const PlayerRec previousPlayer = m_store.curPlayer;
-    const std::int32_t previousPos = m_store.playerPos;
-    const auto stay = [&](SessionOutcome outcome, runtime::Status status) {
-        m_store.curPlayer = previousPlayer;
-        m_store.playerPos = previousPos;
-        return SessionResult{outcome, std::move(status), saved.rejoined};
-    };
-    const FindResult found = m_store.findPlayer(answer, m_store.curPlayer);
+    PlayerRec onFile;
+    const FindResult found = m_store.findPlayer(answer, onFile);
     if (!found.status)
-        return stay(SessionOutcome::Failed, found.status);
+        return {SessionOutcome::Failed, found.status, saved.rejoined};
     if (found.found)
-        return stay(SessionOutcome::Exists, {});
-    m_store.curPlayer = m_store.makeRecord(answer, kStartCredits);
-    runtime::Status written = m_store.writePlayer(m_store.curPlayer);
+        return {SessionOutcome::Exists, {}, saved.rejoined};
+    const PlayerRec created = m_store.makeRecord(answer, kStartCredits);
+    runtime::Status written = m_store.savePlayer(created, found.position);
     if (!written) // the new player has no record on file; the previous one carries on
-        return stay(SessionOutcome::Failed, std::move(written));
+        return {SessionOutcome::Failed, std::move(written), saved.rejoined};
+    m_player = created;
+    m_position = found.position;
     return {SessionOutcome::Created, {}, saved.rejoined};
 }
 
@@ -121,18 +120,15 @@ SessionResult PlayerSession::changePlayer(std::string_view answer)
     if (std::optional<SessionResult> refused = refuseUnstorable(answer, saved.rejoined))
         return std::move(*refused);
 
-    const PlayerRec previousPlayer = m_store.curPlayer;
-    const std::int32_t previousPos = m_store.playerPos;
-    const FindResult found = m_store.findPlayer(answer, m_store.curPlayer);
-    if (!found.status) {
-        m_store.curPlayer = previousPlayer;
-        m_store.playerPos = previousPos;
+    PlayerRec onFile;
+    const FindResult found = m_store.findPlayer(answer, onFile);
+    if (!found.status)
         return {SessionOutcome::Failed, found.status, saved.rejoined};
-    }
-    if (found.found)
-        return {SessionOutcome::Loaded, {}, saved.rejoined};
-    m_store.playerPos = previousPos; // a miss loads no record but moves the position
-    return {SessionOutcome::Missing, {}, saved.rejoined};
+    if (!found.found)
+        return {SessionOutcome::Missing, {}, saved.rejoined};
+    m_player = onFile;
+    m_position = found.position;
+    return {SessionOutcome::Loaded, {}, saved.rejoined};
 }
 
 SessionResult PlayerSession::save()
@@ -144,7 +140,7 @@ SessionResult PlayerSession::save()
             return found;
         rejoined = found.rejoined;
     }
-    runtime::Status saved = m_store.savePlayer(m_store.curPlayer, m_store.playerPos);
+    runtime::Status saved = m_store.savePlayer(m_player, m_position);
     const SessionOutcome outcome = saved ? SessionOutcome::Saved : SessionOutcome::Failed;
     return {outcome, std::move(saved), rejoined};
 }
@@ -156,17 +152,28 @@ SessionResult PlayerSession::rejoin()
 {
     PlayerRec account;
     const FindResult found =
-        m_store.findPlayer(runtime::fromWindows1252(m_store.curPlayer.playerName), account);
+        m_store.findPlayer(runtime::fromWindows1252(m_player.playerName), account);
     if (!found.status) {
         return {SessionOutcome::Failed,
                 runtime::Status::failure("The player was not saved: " + found.status.message())};
     }
-    m_placeKnown = true; // found: at the account; not found: at the append position
+    m_placeKnown = true;
+    m_position = found.position; // the account, or the append position
     if (!found.found)
         return {SessionOutcome::Saved, {}};
-    addPlay(account, m_store.curPlayer);
-    m_store.curPlayer = account;
+    addPlay(account, m_player);
+    m_player = account;
     return {SessionOutcome::Saved, {}, true};
+}
+
+void PlayerSession::takeStake(std::int32_t stake)
+{
+    m_player.credits = addCredits(m_player.credits, -stake);
+}
+
+void PlayerSession::book(cards::HandClass handClass)
+{
+    m_store.recordHandResult(m_player, handClass);
 }
 
 } // namespace players

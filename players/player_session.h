@@ -1,8 +1,11 @@
 #pragma once
 
+#include "cards/hand_tests.h"
+#include "players/player_rec.h"
 #include "players/player_store.h"
 #include "runtime/status.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,13 +38,18 @@ struct [[nodiscard]] SessionResult
     std::vector<std::string> refusedCharacters{};
 };
 
-// Who is playing: start-up, New Player, Change Player and saving, over the player
-// store's current record and its place in the accounts file. The caller asks for the
-// names and shows the results; names are UTF-8 text exactly as typed.
+// Who is playing: the current player's record and its place in the accounts file, and
+// the rules that change them: start-up, New Player, Change Player and saving. The caller
+// asks for the names and shows the results; names are UTF-8 text exactly as typed.
 class PlayerSession
 {
 public:
     explicit PlayerSession(PlayerStore& store) : m_store(store) {}
+
+    const PlayerRec& player() const noexcept { return m_player; }
+    // The 1-based byte position the current record is saved at; 0 before any player.
+    std::int32_t position() const noexcept { return m_position; }
+    const PlayerStore& store() const noexcept { return m_store; }
 
     // Loads the player named, or creates and appends a record with the starting
     // balance; an empty answer stands for kDefaultPlayer. The outcome is Loaded or
@@ -66,10 +74,17 @@ public:
     // the account on file; not found, the record is appended.
     SessionResult save();
 
+    // What a hand does to the current record between two saves: the stake comes off
+    // the balance at the deal, and the settled hand is booked at the draw.
+    void takeStake(std::int32_t stake);
+    void book(cards::HandClass handClass);
+
 private:
     SessionResult rejoin();
 
     PlayerStore& m_store;
+    PlayerRec m_player;
+    std::int32_t m_position = 0;
     bool m_placeKnown = false;
 };
 

@@ -137,7 +137,7 @@ PlayerRec PlayerStore::makeRecord(std::string_view name, std::int32_t startCredi
     return rec;
 }
 
-FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
+FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec) const
 {
     // The key goes through the same encoding as a stored name. A name that fits a
     // record once its blanks are stripped is compared whole; only a longer one is
@@ -174,29 +174,24 @@ FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec)
             return count <= kMaxRecordIndex;
         });
     if (!status.ok())
-        return {false, status};
+        return {false, status, 0};
     if (hit < 0 && nameOnly >= 0) {
         hit = nameOnly;
         found = foundByName;
     }
     if (hit >= 0) {
         rec = found;
-        playerPos = positionOf(hit);
-        return {true, {}};
+        return {true, {}, positionOf(hit)};
     }
     if (count > kMaxRecordIndex)
-        return {false, runtime::Status::failure("The accounts file \"" + m_accountsPath.string() +
-                                                "\" has no room for another player")};
-    playerPos = positionOf(count);
-    return {false, {}};
+        return {false,
+                runtime::Status::failure("The accounts file \"" + m_accountsPath.string() +
+                                         "\" has no room for another player"),
+                0};
+    return {false, {}, positionOf(count)};
 }
 
-runtime::Status PlayerStore::writePlayer(const PlayerRec& rec)
-{
-    return savePlayer(rec, playerPos);
-}
-
-runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t position)
+runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t position) const
 {
     const auto refuse = [&](const std::string& why) {
         return runtime::Status::failure("Cannot save the player at byte position " +

@@ -17,24 +17,24 @@ struct [[nodiscard]] FindResult
 {
     bool found = false;
     runtime::Status status; // a failed read finds nothing
+    // The 1-based byte position of the record found or, when the name is not on file,
+    // of the slot where a new record goes. 0 when the search failed: no place at all,
+    // which savePlayer refuses.
+    std::int32_t position = 0;
 };
 
-// The accounts file and the current player. Names passed in are UTF-8 text as typed.
+// The accounts file. Names passed in are UTF-8 text as typed.
 class PlayerStore
 {
 public:
     explicit PlayerStore(std::filesystem::path programFolder,
                          std::function<runtime::OleDate()> clock = runtime::now);
 
-    // Module data, as the game table and the statistics window use it.
-    PlayerRec curPlayer;
-    std::int32_t playerPos = 0; // 1-based byte position of curPlayer's record
-
     // A new account for the name as typed, created now with the given balance.
     PlayerRec makeRecord(std::string_view name, std::int32_t startCredits) const;
-    FindResult findPlayer(std::string_view name, PlayerRec& rec);
-    runtime::Status writePlayer(const PlayerRec& rec);
-    runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position);
+    // Loads the record into rec when the name is on file; a miss leaves rec as it was.
+    FindResult findPlayer(std::string_view name, PlayerRec& rec) const;
+    runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position) const;
     // Books a settled hand: its pay from the pay table, its counters and, for the top
     // three classes, the date of the win.
     void recordHandResult(PlayerRec& rec, cards::HandClass handClass) const;

@@ -80,10 +80,10 @@ const QPixmap& statusLine(const PlayCycle& cycle)
 
 } // namespace
 
-GameWindow::GameWindow(players::PlayerStore& store, runtime::Desktop& desktop,
+GameWindow::GameWindow(players::PlayerSession& session, runtime::Desktop& desktop,
                        runtime::RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), m_store(store),
-      m_desktop(desktop), m_session(store), m_cycle(store, m_session, random),
+    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), m_session(session),
+      m_desktop(desktop), m_cycle(session, random),
       m_about([this] { return new windows::AboutWindow(m_desktop); }),
       m_instructions([] { return new windows::InstructionsWindow(); }),
       m_rankings([] { return new windows::RankingsWindow(); }),
@@ -331,7 +331,7 @@ void GameWindow::showRejoinedPlayer(const players::SessionResult& result)
 
 void GameWindow::showPlayerName()
 {
-    ui->lblpname->setText(QString::fromStdString(players::displayName(m_store.curPlayer)));
+    ui->lblpname->setText(QString::fromStdString(players::displayName(m_session.player())));
 }
 
 // A refusal names the command that failed, then why.
@@ -380,12 +380,12 @@ void GameWindow::keepHeldSize()
 
 void GameWindow::backUpStatistics()
 {
-    backupStatistics(this, m_desktop, m_store.accountsPath());
+    backupStatistics(this, m_desktop, m_session.store().accountsPath());
 }
 
 void GameWindow::showStatistics()
 {
-    m_stats.load().fill(m_store.curPlayer);
+    m_stats.load().fill(m_session.player());
     m_stats.show();
 }
 

@@ -39,13 +39,13 @@ class PictureButton;
 // The game table: the program's main window. It shows the play cycle and forwards the
 // player's clicks to it, runs the player commands and the way out, and opens the other
 // windows. Its collaborators come in from outside so that tests can answer the name
-// prompt, read the messages and deal known cards.
+// prompt, read the messages, deal known cards and see who is playing.
 class GameWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    GameWindow(players::PlayerStore& store, runtime::Desktop& desktop,
+    GameWindow(players::PlayerSession& session, runtime::Desktop& desktop,
                runtime::RandomSource& random, QWidget* parent = nullptr);
     ~GameWindow() override;
 
@@ -104,10 +104,9 @@ private:
     std::array<CardBox*, players::PlayCycle::kPositions> m_cardBoxes{};
     std::array<PictureButton*, players::PlayCycle::kPositions> m_holdButtons{};
 
-    players::PlayerStore& m_store;
+    players::PlayerSession& m_session;
     runtime::Desktop& m_desktop;
 
-    players::PlayerSession m_session;
     players::PlayCycle m_cycle;
     bool m_hasPlayer = false;
     bool m_exiting = false;

@@ -1,3 +1,4 @@
+#include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/files.h"
 #include "runtime/folder_lock.h"
@@ -88,7 +89,8 @@ int main(int argc, char** argv)
     }
 
     runtime::ClockRandom random;
-    table::GameWindow window(store, desktop, random);
+    players::PlayerSession session(store);
+    table::GameWindow window(session, desktop, random);
 
     // The system's requests to end the game save the player as the way out does, and
     // end it at once, whatever window is waiting for an answer.

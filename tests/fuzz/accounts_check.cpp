@@ -180,8 +180,8 @@ std::string at(std::size_t k)
     return " (record " + std::to_string(k) + ")";
 }
 
-std::string checkSearch(players::PlayerStore& store, const std::string& name, const Bytes& file,
-                        std::size_t count, const std::string& what)
+std::string checkSearch(const players::PlayerStore& store, const std::string& name,
+                        const Bytes& file, std::size_t count, const std::string& what)
 {
     const std::optional<std::size_t> expected = firstMatch(file, count, name);
     players::PlayerRec rec = sentinel();
@@ -193,14 +193,14 @@ std::string checkSearch(players::PlayerStore& store, const std::string& name, co
         return what + (result.found ? ": found a name that is not on file"
                                     : ": missed a name that is on file" + at(*expected));
     if (expected) {
-        if (store.playerPos != positionOf(*expected))
-            return what + ": hit left the position at " + std::to_string(store.playerPos) +
+        if (result.position != positionOf(*expected))
+            return what + ": hit answered the position " + std::to_string(result.position) +
                    at(*expected);
         if (!sameImage(players::toImage(rec), recordAt(file, *expected)))
             return what + ": hit loaded a record that differs from the file" + at(*expected);
     } else {
-        if (store.playerPos != positionOf(count))
-            return what + ": miss left the position at " + std::to_string(store.playerPos);
+        if (result.position != positionOf(count))
+            return what + ": miss answered the position " + std::to_string(result.position);
         if (players::toImage(rec) != untouched)
             return what + ": miss changed the record it was given";
     }
@@ -219,7 +219,7 @@ std::string checkRoundTrip(const Bytes& file, std::size_t count)
     return {};
 }
 
-std::string checkCreate(players::PlayerStore& store, const std::string& name,
+std::string checkCreate(const players::PlayerStore& store, const std::string& name,
                         const std::filesystem::path& path, const Bytes& original, std::size_t count)
 {
     players::PlayerRec created = sentinel();
@@ -231,7 +231,7 @@ std::string checkCreate(players::PlayerStore& store, const std::string& name,
         created.lastDeucesRoyal != 0 || created.lastFourDeuces != 0)
         return "new record is not 200 credits, no hands, created now";
 
-    if (const runtime::Status s = store.writePlayer(created); !s.ok())
+    if (const runtime::Status s = store.savePlayer(created, positionOf(count)); !s.ok())
         return "append failed: " + s.message();
     const std::optional<Bytes> after = readFile(path);
     if (!after || after->size() != (count + 1) * kRec)
@@ -253,7 +253,7 @@ std::string checkCreate(players::PlayerStore& store, const std::string& name,
             return "search after the append failed: " + result.status.message();
         if (!result.found)
             return "created player is not found again by " + how;
-        if ((store.playerPos != positionOf(count) ||
+        if ((result.position != positionOf(count) ||
              !sameImage(players::toImage(found), players::toImage(created))))
             return "created player found by " + how + " at the wrong place or with other contents";
     }
@@ -274,7 +274,7 @@ bool countsAgree(const players::PlayerRec& r)
     return r.handsPlayed == std::int32_t{r.handsWon} + r.handsLost && sum == r.handsWon;
 }
 
-std::string checkBookAndSave(players::PlayerStore& store, players::PlayerRec rec,
+std::string checkBookAndSave(const players::PlayerStore& store, players::PlayerRec rec,
                              std::int16_t handClass, const std::filesystem::path& path,
                              const Bytes& original, std::size_t k)
 {
@@ -313,7 +313,7 @@ std::string checkRefusal(const std::filesystem::path& scratchFolder, const std::
         return "a name the file cannot hold was not refused at start-up";
     if (started.refusedCharacters.empty())
         return "a refused name names no character";
-    if (store.playerPos != 0 || !(store.curPlayer == players::PlayerRec{}))
+    if (session.position() != 0 || !(session.player() == players::PlayerRec{}))
         return "a refused name changed the current player";
     const std::optional<Bytes> after = readFile(path);
     if (absent ? after && !after->empty() : after != original)
@@ -360,15 +360,13 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
         return fault;
 
     // Every stored name whose bytes survive the trip through the windows' text finds
-    // the first record that carries the same name. A store of its own, so that the
-    // position the first search left stays for the writes below.
-    players::PlayerStore other(scratchFolder, [] { return kNow; });
+    // the first record that carries the same name.
     for (std::size_t k = 0; k < std::min(count, kRecordsSearchedByName); ++k) {
         const std::string stored = nameAt(original, k);
         const std::string typed = runtime::fromWindows1252(stored);
         if (runtime::toWindows1252(typed) != stored)
             continue;
-        fault = checkSearch(other, typed, original, count, "search by stored name" + at(k));
+        fault = checkSearch(store, typed, original, count, "search by stored name" + at(k));
         if (!fault.empty())
             return fault;
     }

@@ -93,7 +93,7 @@ protected:
     players::PlayerStore store{dir.path(), [] { return kMoment; }};
     players::PlayerSession session{store};
     DealingRandom random;
-    PlayCycle cycle{store, session, random};
+    PlayCycle cycle{session, random};
 };
 
 const std::vector<bool> kNoneHeld(5, false);
@@ -115,7 +115,7 @@ TEST_F(PlayCycleTest, BeforeTheFirstDealNothingCanBeHeldOrDrawn)
     EXPECT_EQ(drawn.outcome, players::SessionOutcome::Cancelled);
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDeal);
     EXPECT_EQ(cycle.status(), Status::PressDeal);
-    EXPECT_EQ(store.curPlayer.handsPlayed, 0);
+    EXPECT_EQ(session.player().handsPlayed, 0);
     EXPECT_EQ(random.reseeds, 0);
     EXPECT_EQ(test_files::readBytes(file()), before);
 }
@@ -138,7 +138,7 @@ TEST_F(PlayCycleTest, DealTakesTheStakeAndDealsTenDistinctCards)
     EXPECT_EQ(holds(), kNoneHeld);
     EXPECT_EQ(cycle.wonClass(), HandClass::None);
     EXPECT_EQ(cycle.shownCredits(), 195);
-    EXPECT_EQ(store.curPlayer.credits, 195);
+    EXPECT_EQ(session.player().credits, 195);
     EXPECT_EQ(test_files::readBytes(file()), before) << "the deal writes nothing";
 
     // A second deal waits for the draw: no second stake, the same cards.
@@ -147,7 +147,7 @@ TEST_F(PlayCycleTest, DealTakesTheStakeAndDealsTenDistinctCards)
     EXPECT_EQ(random.reseeds, 2);
     EXPECT_EQ(toNotation(cycle.cardsShown()), "AS KD TH 2C 7H");
     EXPECT_EQ(cycle.shownCredits(), 195);
-    EXPECT_EQ(store.curPlayer.credits, 195);
+    EXPECT_EQ(session.player().credits, 195);
 }
 
 TEST_F(PlayCycleTest, HoldsToggleOnlyWhileTheHandWaitsForItsDraw)
@@ -204,16 +204,16 @@ TEST_P(Settles, ReplacesSortsPaysBooksAndSaves)
     EXPECT_EQ(cycle.wonClass(), s.handClass);
     EXPECT_EQ(cycle.status(), s.handClass == HandClass::None ? Status::NotAWinner : Status::Won);
     EXPECT_EQ(cycle.shownCredits(), s.credits);
-    EXPECT_EQ(store.curPlayer.credits, s.credits);
-    EXPECT_EQ(store.curPlayer.handsPlayed, 1);
-    EXPECT_EQ(store.curPlayer.*s.counter, 1);
-    EXPECT_TRUE(test_records::countersAgree(store.curPlayer));
+    EXPECT_EQ(session.player().credits, s.credits);
+    EXPECT_EQ(session.player().handsPlayed, 1);
+    EXPECT_EQ(session.player().*s.counter, 1);
+    EXPECT_TRUE(test_records::countersAgree(session.player()));
     for (double PlayerRec::*date :
          {&PlayerRec::lastRoyalFlush, &PlayerRec::lastFourDeuces, &PlayerRec::lastDeucesRoyal}) {
         const bool set = std::ranges::find(s.dates, date) != s.dates.end();
-        EXPECT_EQ(store.curPlayer.*date, set ? kMoment : 0.0);
+        EXPECT_EQ(session.player().*date, set ? kMoment : 0.0);
     }
-    EXPECT_EQ(onFile(93), store.curPlayer);
+    EXPECT_EQ(onFile(93), session.player());
     EXPECT_EQ(onFile(1).credits, 77) << "Bob's record is never touched";
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDeal);
     EXPECT_EQ(holds(), kNoneHeld);
@@ -381,9 +381,8 @@ TEST_F(PlayCycleTest, SettlementIsShownBeforeTheBookingAndTheSave)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        cycle.resetShownCredits();
-        store.curPlayer.credits = 200;
-        const PlayerRec before = store.curPlayer;
+        startWith({account("Bob", 77), account("Alice", 200)}, "Alice");
+        const PlayerRec before = session.player();
         deal(c.deal);
         for (int p : c.held)
             cycle.toggleHold(p);
@@ -395,13 +394,13 @@ TEST_F(PlayCycleTest, SettlementIsShownBeforeTheBookingAndTheSave)
             EXPECT_EQ(cycle.shownCredits(), c.seenCredits);
             EXPECT_EQ(cycle.phase(), Phase::WaitingForDraw);
             EXPECT_TRUE(cycle.isHeld(0));
-            EXPECT_EQ(store.curPlayer.handsPlayed, before.handsPlayed) << "not booked yet";
+            EXPECT_EQ(session.player().handsPlayed, before.handsPlayed) << "not booked yet";
             EXPECT_EQ(onFile(93).handsPlayed, before.handsPlayed) << "not saved yet";
         });
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(saved.status.ok());
         EXPECT_EQ(cycle.status(), c.finalStatus);
-        EXPECT_EQ(onFile(93), store.curPlayer);
+        EXPECT_EQ(onFile(93), session.player());
         EXPECT_EQ(onFile(93).handsPlayed, before.handsPlayed + 1);
     }
 }
@@ -431,12 +430,12 @@ TEST_P(AtTheLimits, ShownCreditsAndRecordAgree)
     startWith({account("Alice", l.startCredits)}, "Alice");
     deal(l.deal);
     EXPECT_EQ(cycle.shownCredits(), l.afterDeal);
-    EXPECT_EQ(store.curPlayer.credits, l.afterDeal);
+    EXPECT_EQ(session.player().credits, l.afterDeal);
     for (int p = 0; p < PlayCycle::kPositions; ++p)
         cycle.toggleHold(p);
     draw();
     EXPECT_EQ(cycle.shownCredits(), l.afterDraw);
-    EXPECT_EQ(store.curPlayer.credits, l.afterDraw);
+    EXPECT_EQ(session.player().credits, l.afterDraw);
     EXPECT_EQ(onFile(1).credits, l.afterDraw);
 }
 
@@ -453,14 +452,15 @@ INSTANTIATE_TEST_SUITE_P(
 // takes the record's balance.
 TEST_F(PlayCycleTest, ShownCreditsKeepTheirOwnCount)
 {
+    startWith({account("Bob", 77), account("Alice", 200), account("Carol", 1000)}, "Alice");
     deal("2C 7H 7S 9D KC  3D 4D 5D 6D 8D");
-    store.curPlayer.credits = 1000;
+    ASSERT_EQ(session.changePlayer("Carol").outcome, players::SessionOutcome::Loaded);
     cycle.toggleHold(0);
     cycle.toggleHold(1);
     cycle.toggleHold(2);
     draw();
     EXPECT_EQ(cycle.shownCredits(), 200);
-    EXPECT_EQ(store.curPlayer.credits, 1005);
+    EXPECT_EQ(session.player().credits, 1005);
     cycle.resetShownCredits();
     EXPECT_EQ(cycle.shownCredits(), 1005);
 }
@@ -496,8 +496,8 @@ TEST_F(PlayCycleTest, FailedSaveKeepsTheHandForTheNextSave)
     EXPECT_FALSE(failed.status.ok());
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDeal);
     EXPECT_EQ(cycle.status(), Status::Won);
-    EXPECT_EQ(store.curPlayer.handsPlayed, 1);
-    EXPECT_EQ(store.curPlayer.threeOfAKinds, 1);
+    EXPECT_EQ(session.player().handsPlayed, 1);
+    EXPECT_EQ(session.player().threeOfAKinds, 1);
 
     std::filesystem::remove(file());
     std::filesystem::rename(dir / "away.dat", file());
@@ -527,10 +527,10 @@ TEST_F(PlayCycleTest, ManyHandsKeepTheBooksStraight)
             if (coin(engine))
                 cycle.toggleHold(p);
         draw();
-        ASSERT_EQ(cycle.shownCredits(), store.curPlayer.credits) << "hand " << n;
+        ASSERT_EQ(cycle.shownCredits(), session.player().credits) << "hand " << n;
     }
     const PlayerRec rec = onFile(93);
-    EXPECT_EQ(rec, store.curPlayer);
+    EXPECT_EQ(rec, session.player());
     EXPECT_EQ(rec.handsPlayed, 1000);
     EXPECT_TRUE(test_records::countersAgree(rec));
     EXPECT_GT(rec.handsWon, 0);

@@ -73,10 +73,10 @@ protected:
     }
 
     // A hand as the table books it: the bet, then the booking.
-    void play(std::int16_t handClass)
+    static void play(PlayerSession& playing, std::int16_t handClass)
     {
-        store.curPlayer.credits = players::addCredits(store.curPlayer.credits, -5);
-        store.recordHandResult(store.curPlayer, static_cast<cards::HandClass>(handClass));
+        playing.takeStake(5);
+        playing.book(static_cast<cards::HandClass>(handClass));
     }
 
     TempFolder dir;
@@ -114,12 +114,12 @@ TEST_F(Session, StartFindsOrCreates)
         const players::SessionResult started = fresh.start(c.answer);
         EXPECT_EQ(started.outcome, c.outcome);
         EXPECT_TRUE(started.status.ok()) << started.status.message();
-        EXPECT_EQ(store.curPlayer.playerName,
+        EXPECT_EQ(fresh.player().playerName,
                   c.storedName + std::string(30 - c.storedName.size(), ' '));
-        EXPECT_EQ(store.curPlayer.credits, c.credits);
-        EXPECT_EQ(store.playerPos, c.position);
+        EXPECT_EQ(fresh.player().credits, c.credits);
+        EXPECT_EQ(fresh.position(), c.position);
         EXPECT_EQ(records(), c.recordsAfter);
-        EXPECT_EQ(onFile(store.playerPos), store.curPlayer);
+        EXPECT_EQ(onFile(fresh.position()), fresh.player());
     }
 }
 
@@ -127,9 +127,9 @@ TEST_F(Session, FirstRunWritesTheFirstRecord)
 {
     const players::SessionResult started = session.start("Carol");
     EXPECT_EQ(started.outcome, SessionOutcome::Created);
-    EXPECT_EQ(store.playerPos, 1);
-    EXPECT_EQ(onFile(1), store.curPlayer);
-    EXPECT_EQ(store.curPlayer.dateCreated, kMoment);
+    EXPECT_EQ(session.position(), 1);
+    EXPECT_EQ(onFile(1), session.player());
+    EXPECT_EQ(session.player().dateCreated, kMoment);
 }
 
 const std::string kShalom = "\u05E9\u05DC\u05D5\u05DD";
@@ -158,13 +158,13 @@ TEST_F(Session, StartRefusesANameTheFileCannotHold)
         EXPECT_EQ(started.outcome, SessionOutcome::Unstorable);
         EXPECT_TRUE(started.status.ok());
         EXPECT_EQ(started.refusedCharacters, c.refused);
-        EXPECT_EQ(store.curPlayer, PlayerRec{});
-        EXPECT_EQ(store.playerPos, 0);
+        EXPECT_EQ(fresh.player(), PlayerRec{});
+        EXPECT_EQ(fresh.position(), 0);
         EXPECT_EQ(readBytes(file()), before);
     }
     // Asked again, a name the file can hold starts the game.
     EXPECT_EQ(session.start("Carol").outcome, SessionOutcome::Created);
-    EXPECT_EQ(store.playerPos, 277);
+    EXPECT_EQ(session.position(), 277);
 }
 
 TEST_F(Session, FailedAppendAtStartIsWrittenByTheNextSave)
@@ -174,11 +174,11 @@ TEST_F(Session, FailedAppendAtStartIsWrittenByTheNextSave)
     const players::SessionResult started = later.start("Alice");
     EXPECT_EQ(started.outcome, SessionOutcome::Created);
     EXPECT_FALSE(started.status.ok());
-    EXPECT_EQ(elsewhere.playerPos, 1);
+    EXPECT_EQ(later.position(), 1);
 
     fs::create_directory(dir / "not-yet");
     EXPECT_EQ(later.save().outcome, SessionOutcome::Saved);
-    const players::RecordImage image = players::toImage(elsewhere.curPlayer);
+    const players::RecordImage image = players::toImage(later.player());
     EXPECT_EQ(readBytes(elsewhere.accountsPath()), Bytes(image.begin(), image.end()));
 }
 
@@ -192,10 +192,10 @@ TEST_F(Session, UnreadableFileAtStartIsLookedUpAgainAtEverySave)
     ASSERT_FALSE(started.status.ok());
     EXPECT_NE(started.status.message().find(file().string()), std::string::npos)
         << started.status.message();
-    EXPECT_EQ(store.curPlayer.credits, 200);
+    EXPECT_EQ(session.player().credits, 200);
 
-    play(10); // three of a kind: +5 after the bet of 5
-    play(0);
+    play(session, 10); // three of a kind: +5 after the bet of 5
+    play(session, 0);
     const players::SessionResult failed = session.save();
     EXPECT_EQ(failed.outcome, SessionOutcome::Failed);
     EXPECT_FALSE(failed.status.ok()) << "a save that writes nothing says so";
@@ -206,19 +206,19 @@ TEST_F(Session, UnreadableFileAtStartIsLookedUpAgainAtEverySave)
     const players::SessionResult saved = session.save();
     EXPECT_EQ(saved.outcome, SessionOutcome::Saved);
     EXPECT_TRUE(saved.rejoined);
-    EXPECT_EQ(store.playerPos, 93);
+    EXPECT_EQ(session.position(), 93);
     PlayerRec expected = alice;
     expected.credits = 245; // 250, +5 -5 -5 since start-up
     expected.handsPlayed = 12;
     expected.handsWon = 5;
     expected.handsLost = 7;
     expected.threeOfAKinds = 4;
-    EXPECT_EQ(store.curPlayer, expected);
+    EXPECT_EQ(session.player(), expected);
     EXPECT_EQ(onFile(93), expected);
     EXPECT_EQ(onFile(1), bob);
 
     // From now on the place is known.
-    play(0);
+    play(session, 0);
     const players::SessionResult next = session.save();
     EXPECT_EQ(next.outcome, SessionOutcome::Saved);
     EXPECT_FALSE(next.rejoined);
@@ -230,14 +230,14 @@ TEST_F(Session, UnreadableFileAtStartAndNoAccountLaterAppends)
 {
     breakFile();
     (void)session.start("Carol");
-    play(0);
+    play(session, 0);
     mendFile({alice, bob});
     const players::SessionResult saved = session.save();
     EXPECT_EQ(saved.outcome, SessionOutcome::Saved);
     EXPECT_FALSE(saved.rejoined);
-    EXPECT_EQ(store.playerPos, 185);
-    EXPECT_EQ(onFile(185), store.curPlayer);
-    EXPECT_EQ(store.curPlayer.credits, 195);
+    EXPECT_EQ(session.position(), 185);
+    EXPECT_EQ(onFile(185), session.player());
+    EXPECT_EQ(session.player().credits, 195);
     EXPECT_EQ(onFile(1), alice);
     EXPECT_EQ(onFile(93), bob);
 }
@@ -253,7 +253,7 @@ TEST_F(Session, RejoiningKeepsTheAccountsCountersInStepAndItsBalanceInRange)
         breakFile();
         PlayerSession fresh(store);
         (void)fresh.start(rec.playerName);
-        play(rec.credits > 0 ? 3 : 0); // a win of 125 or a loss of 5
+        play(fresh, rec.credits > 0 ? 3 : 0); // a win of 125 or a loss of 5
         mendFile({rec});
         ASSERT_TRUE(fresh.save().rejoined);
         const PlayerRec after = onFile(1);
@@ -274,7 +274,7 @@ protected:
     {
         writeAccounts({alice, bob});
         ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
-        store.curPlayer.credits = 245;
+        session.takeStake(5);
     }
 };
 
@@ -284,18 +284,18 @@ TEST_F(Commands, NewPlayerSavesTheCurrentOneThenCreates)
     EXPECT_EQ(result.outcome, SessionOutcome::Created);
     EXPECT_TRUE(result.status.ok());
     EXPECT_EQ(onFile(1).credits, 245);
-    EXPECT_EQ(store.playerPos, 185);
-    EXPECT_EQ(store.curPlayer.credits, 200);
-    EXPECT_EQ(onFile(185), store.curPlayer);
+    EXPECT_EQ(session.position(), 185);
+    EXPECT_EQ(session.player().credits, 200);
+    EXPECT_EQ(onFile(185), session.player());
 }
 
 TEST_F(Commands, NewPlayerRefusesANameOnFileAndKeepsTheCurrentOne)
 {
-    const PlayerRec current = store.curPlayer;
+    const PlayerRec current = session.player();
     const players::SessionResult result = session.newPlayer(" bob");
     EXPECT_EQ(result.outcome, SessionOutcome::Exists);
-    EXPECT_EQ(store.curPlayer, current);
-    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(session.player(), current);
+    EXPECT_EQ(session.position(), 1);
     EXPECT_EQ(onFile(1), current) << "saved before the search";
     EXPECT_EQ(onFile(93), bob);
     EXPECT_EQ(records(), 2u);
@@ -308,16 +308,16 @@ TEST_F(Commands, NewAndChangePlayerRefuseANameTheFileCannotHold)
         SCOPED_TRACE(changing ? "Change Player" : "New Player");
         writeAccounts({alice, bob, question});
         ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
-        store.curPlayer.credits = 245;
-        const PlayerRec current = store.curPlayer;
+        session.takeStake(5);
+        const PlayerRec current = session.player();
 
         const players::SessionResult result =
             changing ? session.changePlayer(kShalom) : session.newPlayer(kShalom);
         EXPECT_EQ(result.outcome, SessionOutcome::Unstorable);
         EXPECT_TRUE(result.status.ok());
         EXPECT_EQ(result.refusedCharacters, kShalomLetters);
-        EXPECT_EQ(store.curPlayer, current);
-        EXPECT_EQ(store.playerPos, 1);
+        EXPECT_EQ(session.player(), current);
+        EXPECT_EQ(session.position(), 1);
         EXPECT_EQ(onFile(1), current) << "saved before the refusal";
         EXPECT_EQ(onFile(93), bob);
         EXPECT_EQ(onFile(185), question);
@@ -330,7 +330,7 @@ TEST_F(Commands, NewPlayerWithoutANameDoesNothing)
     const Bytes before = readBytes(file());
     EXPECT_EQ(session.newPlayer("").outcome, SessionOutcome::Cancelled);
     EXPECT_EQ(readBytes(file()), before) << "not even a save";
-    EXPECT_EQ(store.curPlayer.credits, 245);
+    EXPECT_EQ(session.player().credits, 245);
 }
 
 TEST_F(Commands, ChangePlayer)
@@ -352,13 +352,13 @@ TEST_F(Commands, ChangePlayer)
         SCOPED_TRACE(c.answer);
         writeAccounts({alice, bob});
         ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
-        store.curPlayer.credits = 245;
+        session.takeStake(5);
 
         const players::SessionResult result = session.changePlayer(c.answer);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(onFile(1).credits, 245) << "saved whatever the answer";
-        EXPECT_EQ(store.curPlayer.credits, c.credits);
-        EXPECT_EQ(store.playerPos, c.position);
+        EXPECT_EQ(session.player().credits, c.credits);
+        EXPECT_EQ(session.position(), c.position);
         EXPECT_EQ(records(), 2u);
     }
 }
@@ -373,15 +373,15 @@ TEST_F(Commands, FailedSaveStopsNewAndChangePlayer)
             changing ? session.changePlayer("Bob") : session.newPlayer("Carol");
         EXPECT_EQ(result.outcome, SessionOutcome::Failed);
         EXPECT_FALSE(result.status.ok());
-        EXPECT_EQ(store.curPlayer.credits, 245);
-        EXPECT_EQ(store.playerPos, 1);
+        EXPECT_EQ(session.player().credits, 245);
+        EXPECT_EQ(session.position(), 1);
         mendFile({alice, bob});
     }
 }
 
 TEST_F(Commands, FailedWriteOfTheNewPlayerKeepsTheCurrentOne)
 {
-    const PlayerRec current = store.curPlayer;
+    const PlayerRec current = session.player();
     {
         // Full: Alice's record fits over her own, a new one does not.
         test_files::FileSizeLimit limit(2 * players::kRecordSize);
@@ -389,8 +389,8 @@ TEST_F(Commands, FailedWriteOfTheNewPlayerKeepsTheCurrentOne)
         EXPECT_EQ(result.outcome, SessionOutcome::Failed);
         EXPECT_FALSE(result.status.ok());
     }
-    EXPECT_EQ(store.curPlayer, current);
-    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(session.player(), current);
+    EXPECT_EQ(session.position(), 1);
     EXPECT_EQ(records(), 2u);
     EXPECT_EQ(onFile(1), current);
 }

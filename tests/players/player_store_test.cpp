@@ -101,7 +101,7 @@ protected:
         ASSERT_TRUE(result.status.ok()) << result.status.message();
         ASSERT_FALSE(result.found) << name;
         rec = store.makeRecord(name, credits);
-        ASSERT_TRUE(store.writePlayer(rec).ok());
+        ASSERT_TRUE(store.savePlayer(rec, result.position).ok());
     }
 
     TempFolder dir;
@@ -121,7 +121,7 @@ TEST_F(Store, ReadsAHandWrittenFileFieldByField)
     auto result = store.findPlayer("zo\u00EB quinn", rec);
     ASSERT_TRUE(result.status.ok());
     ASSERT_TRUE(result.found);
-    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(result.position, 1);
     EXPECT_EQ(rec.playerName, "Zo\xEB Quinn" + std::string(21, ' '));
     EXPECT_EQ(rec.dateCreated, 45292.75);
     EXPECT_EQ(rec.credits, -123);
@@ -144,7 +144,7 @@ TEST_F(Store, ReadsAHandWrittenFileFieldByField)
 
     result = store.findPlayer("BOB", rec);
     ASSERT_TRUE(result.found);
-    EXPECT_EQ(store.playerPos, 93);
+    EXPECT_EQ(result.position, 93);
     EXPECT_EQ(rec.playerName, "  bob" + std::string(25, ' '));
     EXPECT_EQ(rec.dateCreated, 36526.0);
     EXPECT_EQ(rec.credits, -32768);
@@ -158,8 +158,9 @@ TEST_F(Store, ReadsAHandWrittenFileFieldByField)
 TEST_F(Store, WritesTheImageByteForByte)
 {
     PlayerRec rec;
-    ASSERT_FALSE(store.findPlayer("Zo\u00EB Quinn", rec).found);
-    ASSERT_TRUE(store.writePlayer(zoeRecord()).ok());
+    const players::FindResult miss = store.findPlayer("Zo\u00EB Quinn", rec);
+    ASSERT_FALSE(miss.found);
+    ASSERT_TRUE(store.savePlayer(zoeRecord(), miss.position).ok());
     EXPECT_EQ(readBytes(file()), kZoeImage);
 }
 
@@ -167,8 +168,9 @@ TEST_F(Store, DamagedDatesGoBackToTheFileUnchanged)
 {
     writeBytes(file(), concat({kZoeImage, kBobImage}));
     PlayerRec rec;
-    ASSERT_TRUE(store.findPlayer("bob", rec).found);
-    ASSERT_TRUE(store.savePlayer(rec, store.playerPos).ok());
+    const players::FindResult bob = store.findPlayer("bob", rec);
+    ASSERT_TRUE(bob.found);
+    ASSERT_TRUE(store.savePlayer(rec, bob.position).ok());
 
     Bytes expectedBob = kBobImage;
     expectedBob[30] = expectedBob[31] = std::byte{0}; // the gap is written as zero
@@ -204,11 +206,10 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
     };
     for (const Case& c : cases) {
         PlayerRec rec = sentinel();
-        store.playerPos = -1;
         const players::FindResult result = store.findPlayer(c.name, rec);
         ASSERT_TRUE(result.status.ok()) << c.name;
         EXPECT_EQ(result.found, c.found) << '"' << c.name << '"';
-        EXPECT_EQ(store.playerPos, c.pos) << '"' << c.name << '"';
+        EXPECT_EQ(result.position, c.pos) << '"' << c.name << '"';
         if (c.found)
             EXPECT_EQ(rec.playerName,
                       std::string(c.stored) + std::string(30 - std::string(c.stored).size(), ' '));
@@ -223,13 +224,13 @@ TEST_F(Store, FindsTheFirstOfTwoEqualNames)
     createPlayer("Twin", 100);
     PlayerRec second;
     second = store.makeRecord("TWIN ", 300);
-    store.playerPos = 93;
-    ASSERT_TRUE(store.writePlayer(second).ok());
+    ASSERT_TRUE(store.savePlayer(second, 93).ok());
 
     PlayerRec rec;
-    ASSERT_TRUE(store.findPlayer("twin", rec).found);
+    const players::FindResult result = store.findPlayer("twin", rec);
+    ASSERT_TRUE(result.found);
     EXPECT_EQ(rec.credits, 100);
-    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(result.position, 1);
 }
 
 TEST_F(Store, AppendsJustPastTheLastRecord)
@@ -238,21 +239,23 @@ TEST_F(Store, AppendsJustPastTheLastRecord)
     auto result = store.findPlayer("Alice", rec);
     EXPECT_TRUE(result.status.ok());
     EXPECT_FALSE(result.found);
-    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(result.position, 1);
     EXPECT_FALSE(fs::exists(file())); // an absent file is not created by a search
     rec = store.makeRecord("Alice", 200);
-    ASSERT_TRUE(store.writePlayer(rec).ok());
+    ASSERT_TRUE(store.savePlayer(rec, result.position).ok());
     EXPECT_EQ(fs::file_size(file()), 92u);
 
     createPlayer("Bob");
     createPlayer("Carol");
-    ASSERT_FALSE(store.findPlayer("Dave", rec).found);
-    EXPECT_EQ(store.playerPos, 277);
+    result = store.findPlayer("Dave", rec);
+    ASSERT_FALSE(result.found);
+    EXPECT_EQ(result.position, 277);
     rec = store.makeRecord("Dave", 200);
-    ASSERT_TRUE(store.writePlayer(rec).ok());
+    ASSERT_TRUE(store.savePlayer(rec, result.position).ok());
     EXPECT_EQ(fs::file_size(file()), 368u);
-    ASSERT_TRUE(store.findPlayer("dave", rec).found);
-    EXPECT_EQ(store.playerPos, 277);
+    result = store.findPlayer("dave", rec);
+    ASSERT_TRUE(result.found);
+    EXPECT_EQ(result.position, 277);
 }
 
 TEST_F(Store, AnEmptyFileHoldsNoPlayers)
@@ -262,7 +265,7 @@ TEST_F(Store, AnEmptyFileHoldsNoPlayers)
     const auto result = store.findPlayer("", rec);
     EXPECT_TRUE(result.status.ok());
     EXPECT_FALSE(result.found);
-    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(result.position, 1);
 }
 
 TEST_F(Store, NamesAreCutToThirtyCharactersAndFilledWithBlanks)
@@ -277,16 +280,14 @@ TEST_F(Store, NamesAreCutToThirtyCharactersAndFilledWithBlanks)
     EXPECT_EQ(Bytes(bytes.begin() + 92, bytes.begin() + 122), bytesOf("Al" + std::string(28, ' ')));
 
     // The name typed in full finds the account again, as do its first 30 characters.
-    PlayerRec rec;
-    EXPECT_TRUE(store.findPlayer(name35 + "n", rec).found);
-    EXPECT_EQ(store.playerPos, 1);
-    EXPECT_TRUE(store.findPlayer(name35 + "N and more  ", rec).found);
-    EXPECT_EQ(store.playerPos, 1);
-    EXPECT_TRUE(store.findPlayer(name35.substr(0, 30), rec).found);
-    EXPECT_EQ(store.playerPos, 1);
     // Blanks typed before a long name make no other player of it.
-    EXPECT_TRUE(store.findPlayer("   " + name35, rec).found);
-    EXPECT_EQ(store.playerPos, 1);
+    for (const std::string& typed :
+         {name35 + "n", name35 + "N and more  ", name35.substr(0, 30), "   " + name35}) {
+        PlayerRec rec;
+        const players::FindResult result = store.findPlayer(typed, rec);
+        EXPECT_TRUE(result.found) << '"' << typed << '"';
+        EXPECT_EQ(result.position, 1) << '"' << typed << '"';
+    }
     // Characters that take two bytes in UTF-8 are cut by characters, not by bytes.
     std::string accents;
     for (int i = 0; i < 32; ++i)
@@ -346,11 +347,10 @@ TEST_F(Store, FindsNamesTypedWithManyBlanksAndNamesLongerThanARecord)
     };
     for (const Case& c : cases) {
         PlayerRec rec;
-        store.playerPos = -1;
         const players::FindResult result = store.findPlayer(c.typed, rec);
         ASSERT_TRUE(result.status.ok()) << '"' << c.typed << '"';
         EXPECT_EQ(result.found, c.pos != 553) << '"' << c.typed << '"';
-        EXPECT_EQ(store.playerPos, c.pos) << '"' << c.typed << '"';
+        EXPECT_EQ(result.position, c.pos) << '"' << c.typed << '"';
     }
     EXPECT_EQ(readBytes(this->file()), file);
 }
@@ -377,7 +377,7 @@ TEST_F(Store, ALongNameFindsTheRecordItsOwnTypingMadeBeforeOthers)
         const players::FindResult result = store.findPlayer(typed, rec);
         ASSERT_TRUE(result.status.ok());
         EXPECT_TRUE(result.found) << '"' << typed << '"';
-        EXPECT_EQ(store.playerPos, pos) << '"' << typed << '"';
+        EXPECT_EQ(result.position, pos) << '"' << typed << '"';
     }
 }
 
@@ -405,15 +405,17 @@ TEST_F(Store, LeadingBlanksGiveWayWhereTheRecordCannotHoldThemWithTheName)
         TempFolder own;
         PlayerStore fresh(own.path(), [] { return kMoment; });
         PlayerRec rec;
-        ASSERT_FALSE(fresh.findPlayer(c.typed, rec).found);
+        const players::FindResult miss = fresh.findPlayer(c.typed, rec);
+        ASSERT_FALSE(miss.found);
         rec = fresh.makeRecord(c.typed, 200);
         EXPECT_EQ(rec.playerName, c.stored + std::string(30 - c.stored.size(), ' '))
             << '"' << c.typed << '"';
-        ASSERT_TRUE(fresh.writePlayer(rec).ok());
+        ASSERT_TRUE(fresh.savePlayer(rec, miss.position).ok());
         for (const std::string& again : {c.typed, std::string(runtime::trim(c.typed))}) {
             PlayerRec found;
-            EXPECT_TRUE(fresh.findPlayer(again, found).found) << '"' << again << '"';
-            EXPECT_EQ(fresh.playerPos, 1);
+            const players::FindResult result = fresh.findPlayer(again, found);
+            EXPECT_TRUE(result.found) << '"' << again << '"';
+            EXPECT_EQ(result.position, 1);
         }
     }
 }
@@ -436,9 +438,10 @@ TEST_F(Store, NamesOutsideTheCodePageAreFoundAgain)
         TempFolder own;
         PlayerStore fresh(own.path(), [] { return kMoment; });
         PlayerRec rec;
-        ASSERT_FALSE(fresh.findPlayer(c.created, rec).found);
+        const players::FindResult miss = fresh.findPlayer(c.created, rec);
+        ASSERT_FALSE(miss.found);
         rec = fresh.makeRecord(c.created, 200);
-        ASSERT_TRUE(fresh.writePlayer(rec).ok());
+        ASSERT_TRUE(fresh.savePlayer(rec, miss.position).ok());
         for (const char* name : {c.created, c.searched}) {
             PlayerRec found;
             EXPECT_TRUE(fresh.findPlayer(name, found).found) << name;
@@ -491,8 +494,8 @@ TEST_F(Store, RefusesPositionsOffARecordBoundary)
         EXPECT_FALSE(status.ok()) << position;
         EXPECT_FALSE(status.message().empty());
     }
-    store.playerPos = 0; // no player looked up yet
-    EXPECT_FALSE(store.writePlayer(rec).ok());
+    // Nor is the position of a search that found no place.
+    EXPECT_FALSE(store.savePlayer(rec, players::FindResult{}.position).ok());
     EXPECT_EQ(readBytes(file()), before);
 }
 
@@ -519,15 +522,14 @@ TEST_F(Store, RefusesPositionsPastTheAppendSlot)
         EXPECT_FALSE(status.ok()) << position;
         EXPECT_NE(status.message().find("Players.dat"), std::string::npos) << status.message();
     }
-    store.playerPos = 277;
-    EXPECT_FALSE(store.writePlayer(rec).ok());
     EXPECT_EQ(readBytes(file()), before);
 
     // The slot right after the whole records is the one place a record is added.
     ASSERT_TRUE(store.savePlayer(rec, 185).ok());
     EXPECT_EQ(fs::file_size(file()), 276u);
-    ASSERT_TRUE(store.findPlayer("mallory", rec).found);
-    EXPECT_EQ(store.playerPos, 185);
+    const players::FindResult result = store.findPlayer("mallory", rec);
+    ASSERT_TRUE(result.found);
+    EXPECT_EQ(result.position, 185);
 }
 
 TEST_F(Store, ADamagedTailIsIgnoredAndWrittenOver)
@@ -542,9 +544,9 @@ TEST_F(Store, ADamagedTailIsIgnoredAndWrittenOver)
     const auto result = store.findPlayer("Eve", rec);
     ASSERT_TRUE(result.status.ok());
     EXPECT_FALSE(result.found); // a fragment of a record is no player
-    EXPECT_EQ(store.playerPos, 185);
+    EXPECT_EQ(result.position, 185);
     rec = store.makeRecord("Eve", 200);
-    ASSERT_TRUE(store.writePlayer(rec).ok());
+    ASSERT_TRUE(store.savePlayer(rec, result.position).ok());
     EXPECT_EQ(fs::file_size(file()), 276u);
     const Bytes after = readBytes(file());
     EXPECT_EQ(Bytes(after.begin(), after.begin() + 184), bytes);
@@ -568,13 +570,15 @@ TEST_F(Store, SearchesAFileOfManyRecordsToItsEnd)
 
     for (const int k : {0, 2815, 2816, 5632, kCount - 1}) {
         PlayerRec rec;
-        ASSERT_TRUE(store.findPlayer("PLAYER " + std::to_string(k), rec).found) << k;
-        EXPECT_EQ(store.playerPos, 1 + 92 * k);
+        const players::FindResult result = store.findPlayer("PLAYER " + std::to_string(k), rec);
+        ASSERT_TRUE(result.found) << k;
+        EXPECT_EQ(result.position, 1 + 92 * k);
         EXPECT_EQ(rec.credits, k % 1000);
     }
     PlayerRec rec;
-    EXPECT_FALSE(store.findPlayer("Player 7000", rec).found);
-    EXPECT_EQ(store.playerPos, 1 + 92 * kCount);
+    const players::FindResult miss = store.findPlayer("Player 7000", rec);
+    EXPECT_FALSE(miss.found);
+    EXPECT_EQ(miss.position, 1 + 92 * kCount);
 }
 
 TEST_F(Store, MakeRecordFillsEveryField)
@@ -598,18 +602,17 @@ TEST_F(Store, MakeRecordFillsEveryField)
 TEST_F(Store, ADirectoryInPlaceOfTheFileFailsEveryOperation)
 {
     fs::create_directory(file());
-    store.playerPos = 93;
     PlayerRec rec = sentinel();
 
     const players::FindResult result = store.findPlayer("Alice", rec);
     EXPECT_FALSE(result.found);
     EXPECT_FALSE(result.status.ok());
     EXPECT_NE(result.status.message().find("Players.dat"), std::string::npos);
-    EXPECT_EQ(store.playerPos, 93); // a failed search moves nothing
+    EXPECT_EQ(result.position, 0); // a failed search names no place, not even the append slot
     EXPECT_EQ(rec, sentinel());
 
-    EXPECT_FALSE(store.writePlayer(rec).ok());
-    EXPECT_FALSE(store.savePlayer(rec, 1).ok());
+    for (const std::int32_t position : {result.position, 1, 93})
+        EXPECT_FALSE(store.savePlayer(rec, position).ok()) << position;
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_TRUE(fs::is_empty(file()));
 }
@@ -627,7 +630,6 @@ TEST_F(Store, AFifoOrADeviceInPlaceOfTheFileIsRefusedAtOnce)
             test_files::makeFifo(file());
         else
             fs::create_symlink("/dev/zero", file());
-        store.playerPos = 1;
         PlayerRec rec = sentinel();
 
         const players::FindResult result = store.findPlayer("Alice", rec);
@@ -637,10 +639,9 @@ TEST_F(Store, AFifoOrADeviceInPlaceOfTheFileIsRefusedAtOnce)
             << result.status.message();
         EXPECT_EQ(rec, sentinel());
 
-        for (const runtime::Status& saved : {store.writePlayer(rec), store.savePlayer(rec, 1)}) {
-            EXPECT_FALSE(saved.ok());
-            EXPECT_NE(saved.message().find(file().string()), std::string::npos) << saved.message();
-        }
+        const runtime::Status saved = store.savePlayer(rec, 1);
+        EXPECT_FALSE(saved.ok());
+        EXPECT_NE(saved.message().find(file().string()), std::string::npos) << saved.message();
         EXPECT_EQ(test_files::kindOf(file()), fifo ? fs::file_type::fifo : fs::file_type::symlink);
     }
 }
@@ -658,12 +659,13 @@ TEST_F(Store, AReadOnlyFolderReportsEveryWriteAndKeepsTheFile)
         ASSERT_TRUE(found.status.ok()) << found.status.message();
         ASSERT_TRUE(found.found);
         bob.credits = 999;
-        EXPECT_FALSE(store.savePlayer(bob, store.playerPos).ok());
+        EXPECT_FALSE(store.savePlayer(bob, found.position).ok());
 
         PlayerRec dave;
-        ASSERT_FALSE(store.findPlayer("Dave", dave).found);
+        const players::FindResult miss = store.findPlayer("Dave", dave);
+        ASSERT_FALSE(miss.found);
         dave = store.makeRecord("Dave", 200);
-        EXPECT_FALSE(store.writePlayer(dave).ok());
+        EXPECT_FALSE(store.savePlayer(dave, miss.position).ok());
     }
     EXPECT_EQ(readBytes(file()), before);
 }
@@ -674,9 +676,9 @@ TEST_F(Store, AReadOnlyFolderWithoutAFileCreatesNothing)
     PlayerRec rec;
     const auto result = store.findPlayer("Alice", rec);
     EXPECT_TRUE(result.status.ok());
-    EXPECT_EQ(store.playerPos, 1);
+    EXPECT_EQ(result.position, 1);
     rec = store.makeRecord("Alice", 200);
-    EXPECT_FALSE(store.writePlayer(rec).ok());
+    EXPECT_FALSE(store.savePlayer(rec, result.position).ok());
     EXPECT_FALSE(fs::exists(file()));
 }
 
@@ -689,14 +691,16 @@ TEST_F(Store, AFullDiskLeavesNoFragmentOfANewRecord)
     {
         test_files::FileSizeLimit limit(300); // room for 24 of the next record's 92 bytes
         PlayerRec dave;
-        ASSERT_FALSE(store.findPlayer("Dave", dave).found);
+        const players::FindResult miss = store.findPlayer("Dave", dave);
+        ASSERT_FALSE(miss.found);
         dave = store.makeRecord("Dave", 200);
-        EXPECT_FALSE(store.writePlayer(dave).ok());
+        EXPECT_FALSE(store.savePlayer(dave, miss.position).ok());
 
         // A record already on file is still saved in place.
         PlayerRec bob;
-        ASSERT_TRUE(store.findPlayer("Bob", bob).found);
-        EXPECT_TRUE(store.savePlayer(bob, store.playerPos).ok());
+        const players::FindResult found = store.findPlayer("Bob", bob);
+        ASSERT_TRUE(found.found);
+        EXPECT_TRUE(store.savePlayer(bob, found.position).ok());
     }
     EXPECT_EQ(readBytes(file()), before);
 }
@@ -705,9 +709,10 @@ TEST_F(Store, AMissingFolderFailsTheWrite)
 {
     PlayerStore lost(dir / "gone", [] { return kMoment; });
     PlayerRec rec;
-    EXPECT_TRUE(lost.findPlayer("Alice", rec).status.ok());
+    const players::FindResult miss = lost.findPlayer("Alice", rec);
+    EXPECT_TRUE(miss.status.ok());
     rec = lost.makeRecord("Alice", 200);
-    EXPECT_FALSE(lost.writePlayer(rec).ok());
+    EXPECT_FALSE(lost.savePlayer(rec, miss.position).ok());
     EXPECT_FALSE(fs::exists(dir / "gone"));
 }
 

@@ -75,7 +75,7 @@ TEST_F(Play, DealTakesTheBetAndShowsTheCards)
         EXPECT_FALSE(hold(i)->isChecked());
     }
     EXPECT_EQ(credits(), "195");
-    EXPECT_EQ(store->curPlayer.credits, 195);
+    EXPECT_EQ(session->player().credits, 195);
     EXPECT_EQ(recordOnFile(93).credits, 200) << "the deal writes nothing";
     EXPECT_TRUE(dealButtonShows(TablePart::DrawButton));
     EXPECT_TRUE(statusLineIs(StatusLine::HoldAndDraw));
@@ -104,7 +104,7 @@ TEST_F(Play, HeldCardsStayAndTheOthersTakeTheirReplacements)
     EXPECT_EQ(credits(), "195");
     EXPECT_TRUE(dealButtonShows(TablePart::DealButton));
     EXPECT_EQ(window->focusWidget(), dealButton());
-    EXPECT_EQ(recordOnFile(93), store->curPlayer);
+    EXPECT_EQ(recordOnFile(93), session->player());
 }
 
 struct Settlement
@@ -142,14 +142,14 @@ TEST_P(Settles, ShowsTheResultAndSaves)
     clickDeal();
 
     EXPECT_EQ(credits(), s.credits);
-    EXPECT_EQ(QString::number(store->curPlayer.credits), s.credits);
+    EXPECT_EQ(QString::number(session->player().credits), s.credits);
     EXPECT_TRUE(statusLineIs(s.status));
     EXPECT_TRUE(
         samePicture(label("pchartleft")->pixmap(), pics().leftPayCharts.picture(s.leftChart)));
     EXPECT_TRUE(
         samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(s.rightChart)));
-    EXPECT_EQ(recordOnFile(93), store->curPlayer);
-    EXPECT_EQ(store->curPlayer.handsPlayed, 2);
+    EXPECT_EQ(recordOnFile(93), session->player());
+    EXPECT_EQ(session->player().handsPlayed, 2);
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
@@ -325,12 +325,12 @@ TEST_P(AtTheLimits, LabelAndRecordAgree)
     random.deal(l.deal);
     clickDeal();
     EXPECT_EQ(credits(), l.afterDeal);
-    EXPECT_EQ(QString::number(store->curPlayer.credits), l.afterDeal);
+    EXPECT_EQ(QString::number(session->player().credits), l.afterDeal);
     for (int i = 0; i < 5; ++i)
         clickCard(i);
     clickDeal();
     EXPECT_EQ(credits(), l.afterDraw);
-    EXPECT_EQ(QString::number(store->curPlayer.credits), l.afterDraw);
+    EXPECT_EQ(QString::number(session->player().credits), l.afterDraw);
     EXPECT_EQ(QString::number(recordOnFile(1).credits), l.afterDraw);
 }
 
@@ -353,8 +353,8 @@ TEST_F(Play, FailedSaveKeepsTheResultForTheNextSave)
     playHand("2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2});
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].title, "Error");
-    EXPECT_EQ(store->curPlayer.handsPlayed, 1);
-    EXPECT_EQ(store->curPlayer.threeOfAKinds, 1);
+    EXPECT_EQ(session->player().handsPlayed, 1);
+    EXPECT_EQ(session->player().threeOfAKinds, 1);
     EXPECT_TRUE(dealButtonShows(TablePart::DealButton)) << "the table waits for the next deal";
 
     std::filesystem::remove(accountsFile());

@@ -20,7 +20,7 @@ protected:
         start("alice");
         random.deal("2S 7D 7C JH KS 4S 5D 6C 8H QS");
         clickDeal();
-        ASSERT_EQ(store->curPlayer.credits, 245);
+        ASSERT_EQ(session->player().credits, 245);
         ASSERT_EQ(recordOnFile(1).credits, 250);
     }
 
@@ -36,8 +36,8 @@ TEST_F(PlayerCommands, NewPlayerIsCreatedAfterSavingTheCurrentOne)
     choose("mnuNewPl", "Carol");
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(recordOnFile(1).credits, 245);
-    EXPECT_EQ(store->playerPos, 185);
-    EXPECT_EQ(recordOnFile(185), store->curPlayer);
+    EXPECT_EQ(session->position(), 185);
+    EXPECT_EQ(recordOnFile(185), session->player());
     EXPECT_EQ(label("lblpname")->text(), "Carol");
     EXPECT_EQ(credits(), "200");
     // The hand in progress is left alone: it waits for its draw.
@@ -48,21 +48,21 @@ TEST_F(PlayerCommands, NewPlayerIsCreatedAfterSavingTheCurrentOne)
 
 TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)
 {
-    const players::PlayerRec alice = store->curPlayer;
+    const players::PlayerRec alice = session->player();
     choose("mnuNewPl", " BOB");
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].prompt,
               "New Player Create Failure!\r\nThe Player Named \" BOB\" Already Exists.");
     EXPECT_EQ(desktop.messages[0].title, "Error");
-    EXPECT_EQ(store->curPlayer, alice);
-    EXPECT_EQ(store->playerPos, 1);
+    EXPECT_EQ(session->player(), alice);
+    EXPECT_EQ(session->position(), 1);
     EXPECT_EQ(label("lblpname")->text(), "Alice");
     EXPECT_EQ(credits(), "245");
     EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize);
 
     // Alice's next save lands on her own record and Bob's stays as it was.
     clickDeal();
-    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+    EXPECT_EQ(recordOnFile(1), session->player());
     EXPECT_EQ(recordOnFile(93).credits, -15);
 }
 
@@ -70,7 +70,7 @@ TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)
 // account: New Player would refuse it as taken, Change Player would play on it.
 TEST_F(PlayerCommands, NamesTheFileCannotHoldAreRefused)
 {
-    const players::PlayerRec alice = store->curPlayer;
+    const players::PlayerRec alice = session->player();
     const QString shalom = "\u05E9\u05DC\u05D5\u05DD";
     // Names and characters stand in isolates, so that right-to-left text keeps to itself.
     const auto q = [](const char* text) { return "\"\u2068" + QString(text) + "\u2069\""; };
@@ -94,8 +94,8 @@ TEST_F(PlayerCommands, NamesTheFileCannotHoldAreRefused)
         ASSERT_EQ(desktop.messages.size(), 1);
         EXPECT_EQ(desktop.messages[0].prompt, c.message);
         EXPECT_EQ(desktop.messages[0].title, "Error");
-        EXPECT_EQ(store->curPlayer, alice);
-        EXPECT_EQ(store->playerPos, 1);
+        EXPECT_EQ(session->player(), alice);
+        EXPECT_EQ(session->position(), 1);
         EXPECT_EQ(label("lblpname")->text(), "Alice");
         EXPECT_EQ(credits(), "245");
         EXPECT_EQ(recordOnFile(1), alice) << "saved before the refusal";
@@ -108,7 +108,7 @@ TEST_F(PlayerCommands, NamesTheFileCannotHoldAreRefused)
 TEST_F(PlayerCommands, ANameWithACombiningAccentIsTheComposedPlayer)
 {
     choose("mnuNewPl", "\u00C9lodie");
-    ASSERT_EQ(store->playerPos, 185);
+    ASSERT_EQ(session->position(), 185);
     choose("mnuNewPl", "e\u0301lodie");
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].prompt,
@@ -117,7 +117,7 @@ TEST_F(PlayerCommands, ANameWithACombiningAccentIsTheComposedPlayer)
     choose("mnuChanPl", "Bob");
     choose("mnuChanPl", "E\u0301LODIE ");
     EXPECT_EQ(desktop.messages.size(), 1);
-    EXPECT_EQ(store->playerPos, 185);
+    EXPECT_EQ(session->position(), 185);
     EXPECT_EQ(label("lblpname")->text(), "\u00C9lodie");
     EXPECT_EQ(accountBytes().size(), 3 * players::kRecordSize);
 }
@@ -136,35 +136,35 @@ TEST_F(PlayerCommands, ChangePlayerSwitchesToAPlayerOnFile)
     choose("mnuChanPl", "  bob ");
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(recordOnFile(1).credits, 245) << "Alice is saved first";
-    EXPECT_EQ(store->playerPos, 93);
+    EXPECT_EQ(session->position(), 93);
     EXPECT_EQ(label("lblpname")->text(), "Bob");
     EXPECT_EQ(credits(), "-15");
 }
 
 TEST_F(PlayerCommands, ChangePlayerRefusesANameNotOnFile)
 {
-    const players::PlayerRec alice = store->curPlayer;
+    const players::PlayerRec alice = session->player();
     choose("mnuChanPl", "Carol ");
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].prompt,
               "Change Player Failed!\r\nThe Player Named \"Carol \" Doesn't Exist.");
     EXPECT_EQ(desktop.messages[0].title, "Error");
-    EXPECT_EQ(store->curPlayer, alice);
-    EXPECT_EQ(store->playerPos, 1);
+    EXPECT_EQ(session->player(), alice);
+    EXPECT_EQ(session->position(), 1);
     EXPECT_EQ(label("lblpname")->text(), "Alice");
 
     clickDeal();
     EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize) << "no record appended";
-    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+    EXPECT_EQ(recordOnFile(1), session->player());
 }
 
 TEST_F(PlayerCommands, ChangePlayerCancelStillSaves)
 {
     choose("mnuChanPl", "");
-    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+    EXPECT_EQ(recordOnFile(1), session->player());
     EXPECT_EQ(recordOnFile(1).credits, 245);
     EXPECT_EQ(label("lblpname")->text(), "Alice");
-    EXPECT_EQ(store->playerPos, 1);
+    EXPECT_EQ(session->position(), 1);
 }
 
 // A save that fails must not let the command leave that player's unsaved hand behind.
@@ -179,8 +179,8 @@ TEST_F(PlayerCommands, FailedSaveKeepsTheCurrentPlayer)
         ASSERT_EQ(desktop.messages.size(), 1);
         EXPECT_EQ(desktop.messages[0].title, "Error");
         EXPECT_EQ(label("lblpname")->text(), "Alice");
-        EXPECT_EQ(store->curPlayer.credits, 245);
-        EXPECT_EQ(store->playerPos, 1);
+        EXPECT_EQ(session->player().credits, 245);
+        EXPECT_EQ(session->position(), 1);
         std::filesystem::remove(accountsFile());
         writeAccounts({makeRecord("Alice", 250), makeRecord("Bob", -15)});
     }

@@ -54,7 +54,8 @@ protected:
     void startWithRealDesktop(std::function<void(QInputDialog*)> answer)
     {
         store = std::make_unique<players::PlayerStore>(accountsFolder());
-        window = std::make_unique<table::GameWindow>(*store, realDesktop, random);
+        session = std::make_unique<players::PlayerSession>(*store);
+        window = std::make_unique<table::GameWindow>(*session, realDesktop, random);
         whenShown<QInputDialog>(std::move(answer));
         window->startGame();
         window->show();
@@ -81,7 +82,7 @@ TEST_F(RealDialogs, NameTypedIntoTheInputBox)
     EXPECT_EQ(prompt, "Enter Your Name");
     EXPECT_EQ(preset, "Default Player");
     EXPECT_EQ(label("lblpname")->text(), "Dora");
-    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+    EXPECT_EQ(recordOnFile(1), session->player());
 }
 
 TEST_F(RealDialogs, CancelMeansDefaultPlayer)

@@ -19,7 +19,7 @@ struct StartCase
     QString answer;
     QString shownName;
     QString shownCredits;
-    std::int32_t playerPos;
+    std::int32_t position;
     std::size_t recordsAfter;
 };
 
@@ -47,9 +47,9 @@ TEST_P(StartUpFinds, OrCreatesThePlayerNamed)
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(label("lblpname")->text(), c.shownName);
     EXPECT_EQ(credits(), c.shownCredits);
-    EXPECT_EQ(store->playerPos, c.playerPos);
+    EXPECT_EQ(session->position(), c.position);
     EXPECT_EQ(accountBytes().size(), c.recordsAfter * players::kRecordSize);
-    EXPECT_EQ(recordOnFile(store->playerPos), store->curPlayer);
+    EXPECT_EQ(recordOnFile(session->position()), session->player());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +124,7 @@ TEST_F(StartUp, ANameTheFileCannotHoldIsRefusedAndAskedForAgain)
     }
     EXPECT_EQ(label("lblpname")->text(), "Carol");
     EXPECT_EQ(credits(), "200");
-    EXPECT_EQ(store->playerPos, 93);
+    EXPECT_EQ(session->position(), 93);
     const std::vector<std::byte> after = accountBytes();
     ASSERT_EQ(after.size(), 2 * players::kRecordSize);
     EXPECT_EQ(std::vector<std::byte>(after.begin(), after.begin() + 92), before);
@@ -133,7 +133,7 @@ TEST_F(StartUp, ANameTheFileCannotHoldIsRefusedAndAskedForAgain)
 TEST_F(StartUp, CreatedPlayerKeepsTheNameAsTyped)
 {
     start(" Zoë ");
-    EXPECT_EQ(store->curPlayer.playerName, " Zo\xEB " + std::string(25, ' ')); // Windows-1252
+    EXPECT_EQ(session->player().playerName, " Zo\xEB " + std::string(25, ' ')); // Windows-1252
     EXPECT_EQ(label("lblpname")->text(), "Zoë");
 }
 
@@ -184,7 +184,7 @@ TEST_F(StartUp, UnreadableAccountsFileIsReportedAndLookedUpAgainAtEachSave)
     const char* losing = "3S 7D 9C JH KS 4S 5D 6C 8H QS";
     playHand(losing, {});
     EXPECT_EQ(credits(), "195");
-    EXPECT_EQ(store->curPlayer.credits, 195);
+    EXPECT_EQ(session->player().credits, 195);
     ASSERT_EQ(desktop.messages.size(), 2);
     EXPECT_EQ(desktop.messages[1].title, "Error");
     EXPECT_TRUE(std::filesystem::is_directory(accountsFile() / "keep"));
@@ -197,9 +197,9 @@ TEST_F(StartUp, UnreadableAccountsFileIsReportedAndLookedUpAgainAtEachSave)
     EXPECT_EQ(desktop.messages.size(), 2);
     EXPECT_EQ(credits(), "490");
     EXPECT_EQ(label("lblpname")->text(), "alice");
-    EXPECT_EQ(store->playerPos, 93);
-    EXPECT_EQ(store->curPlayer.handsPlayed, 2);
-    EXPECT_EQ(recordOnFile(93), store->curPlayer);
+    EXPECT_EQ(session->position(), 93);
+    EXPECT_EQ(session->player().handsPlayed, 2);
+    EXPECT_EQ(recordOnFile(93), session->player());
     EXPECT_EQ(recordOnFile(1).credits, 77);
     EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize);
 }
@@ -211,13 +211,13 @@ TEST_F(StartUp, FailedAppendIsReportedAndRetriedByTheNextSave)
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].title, "Error");
     EXPECT_EQ(label("lblpname")->text(), "Alice");
-    EXPECT_EQ(store->playerPos, 1);
+    EXPECT_EQ(session->position(), 1);
 
     std::filesystem::create_directories(accountsFolder());
     playHand("3S 7D 9C JH KS 4S 5D 6C 8H QS", {});
     EXPECT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(accountBytes().size(), players::kRecordSize);
-    EXPECT_EQ(recordOnFile(1), store->curPlayer);
+    EXPECT_EQ(recordOnFile(1), session->player());
 }
 
 } // namespace

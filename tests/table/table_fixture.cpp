@@ -25,8 +25,9 @@ void TableTest::TearDown()
 void TableTest::start(const QString& answer)
 {
     store = std::make_unique<players::PlayerStore>(m_folder);
+    session = std::make_unique<players::PlayerSession>(*store);
     desktop.inputAnswers.push_back(answer);
-    window = std::make_unique<table::GameWindow>(*store, watched, random);
+    window = std::make_unique<table::GameWindow>(*session, watched, random);
     window->startGame();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "players/player_rec.h"
+#include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/random.h"
 #include "table/card_box.h"
@@ -71,8 +72,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes the store on accountsFolder(), answers the name prompt, runs start-up and
-    // shows the window.
+    // Makes the store and the session on accountsFolder(), answers the name prompt, runs
+    // start-up and shows the window.
     void start(const QString& answer);
     void writeAccounts(const std::vector<players::PlayerRec>& records);
     players::PlayerRec makeRecord(const std::string& name, std::int16_t credits) const;
@@ -105,6 +106,7 @@ protected:
     WatchedDesktop watched{desktop};
     DealingRandom random;
     std::unique_ptr<players::PlayerStore> store;
+    std::unique_ptr<players::PlayerSession> session;
     std::unique_ptr<table::GameWindow> window;
 
 private:
