@@ -265,27 +265,27 @@ int main(int argc, char** argv)
 
     const std::array<const char*, 4> suitNames{"spades", "diamonds", "clubs", "hearts"};
     for (int suit = 0; suit < 4; ++suit) {
-        sheet.heading(QStringLiteral("ILSuit(%1): %2")
+        sheet.heading(QStringLiteral("cardFaces[%1]: %2")
                           .arg(suit)
                           .arg(QLatin1String(suitNames[static_cast<std::size_t>(suit)])));
         const auto& list = pictures.cardFaces.at(static_cast<std::size_t>(suit));
         for (int n = 1; n <= list.count(); ++n)
-            sheet.place(list.picture(n), QStringLiteral("ILSuit(%1) %2").arg(suit).arg(n));
+            sheet.place(list.picture(n), QStringLiteral("cardFaces[%1] %2").arg(suit).arg(n));
     }
     // The status lines are shown on the colour of the board they stand on in the game.
-    sheet.heading(QStringLiteral("ILCaption (on the colour of the board beneath them)"));
+    sheet.heading(QStringLiteral("statusLines (on the colour of the board beneath them)"));
     for (int n = 1; n <= pictures.statusLines.count(); ++n)
-        sheet.place(pictures.statusLines.picture(n), QStringLiteral("ILCaption %1").arg(n),
+        sheet.place(pictures.statusLines.picture(n), QStringLiteral("statusLines %1").arg(n),
                     QColor(232, 218, 184));
-    sheet.heading(QStringLiteral("ILchartleft"));
+    sheet.heading(QStringLiteral("leftPayCharts"));
     for (int n = 1; n <= pictures.leftPayCharts.count(); ++n)
-        sheet.place(pictures.leftPayCharts.picture(n), QStringLiteral("ILchartleft %1").arg(n));
-    sheet.heading(QStringLiteral("ILchartright"));
+        sheet.place(pictures.leftPayCharts.picture(n), QStringLiteral("leftPayCharts %1").arg(n));
+    sheet.heading(QStringLiteral("rightPayCharts"));
     for (int n = 1; n <= pictures.rightPayCharts.count(); ++n)
-        sheet.place(pictures.rightPayCharts.picture(n), QStringLiteral("ILchartright %1").arg(n));
-    sheet.heading(QStringLiteral("ILother"));
+        sheet.place(pictures.rightPayCharts.picture(n), QStringLiteral("rightPayCharts %1").arg(n));
+    sheet.heading(QStringLiteral("tableParts"));
     for (int n = 1; n <= pictures.tableParts.count(); ++n)
-        sheet.place(pictures.tableParts.picture(n), QStringLiteral("ILother %1").arg(n));
+        sheet.place(pictures.tableParts.picture(n), QStringLiteral("tableParts %1").arg(n));
     sheet.heading(QStringLiteral("Card back, window icon, About window"));
     sheet.place(pictures.cardBack, QStringLiteral("card back"));
     for (int side : {256, 64, 32, 16})

@@ -50,14 +50,14 @@ TEST_P(PictureSizes, EveryListHasItsCountAtItsSize)
         std::vector<QSize> sizes; // one for all, or one for each picture
     };
     const std::vector<Row> table{
-        {"ILSuit(0)", pictures.cardFaces[0], 13, {{77, 108}}},
-        {"ILSuit(1)", pictures.cardFaces[1], 13, {{77, 108}}},
-        {"ILSuit(2)", pictures.cardFaces[2], 13, {{77, 108}}},
-        {"ILSuit(3)", pictures.cardFaces[3], 13, {{77, 108}}},
-        {"ILCaption", pictures.statusLines, 13, {{420, 40}}},
-        {"ILchartleft", pictures.leftPayCharts, 6, {{180, 100}}},
-        {"ILchartright", pictures.rightPayCharts, 6, {{180, 100}}},
-        {"ILother",
+        {"cardFaces[0]", pictures.cardFaces[0], 13, {{77, 108}}},
+        {"cardFaces[1]", pictures.cardFaces[1], 13, {{77, 108}}},
+        {"cardFaces[2]", pictures.cardFaces[2], 13, {{77, 108}}},
+        {"cardFaces[3]", pictures.cardFaces[3], 13, {{77, 108}}},
+        {"statusLines", pictures.statusLines, 13, {{420, 40}}},
+        {"leftPayCharts", pictures.leftPayCharts, 6, {{180, 100}}},
+        {"rightPayCharts", pictures.rightPayCharts, 6, {{180, 100}}},
+        {"tableParts",
          pictures.tableParts,
          7,
          {{128, 93}, {74, 68}, {74, 68}, {105, 62}, {70, 21}, {70, 21}, {70, 21}}},
@@ -97,7 +97,7 @@ TEST(StatusPictures, ShowBlueWordsOutlinedInDarkGreyOnTransparency)
     const QColor grey(41, 42, 51);
     QImage previous;
     for (int n = 1; n <= 13; ++n) {
-        SCOPED_TRACE("ILCaption " + std::to_string(n));
+        SCOPED_TRACE("statusLines " + std::to_string(n));
         const QImage image = imageOf(pictures.statusLines.picture(n));
         EXPECT_GT(countColour(image, blue), 400);
         EXPECT_GT(countColour(image, grey), 300);
