@@ -24,7 +24,6 @@ struct ChartRow
 QPixmap payChart(const std::vector<ChartRow>& rows, int marked, qreal devicePixelRatio);
 const std::vector<ChartRow>& leftChartRows();
 const std::vector<ChartRow>& rightChartRows();
-int chartMarkedRow(int n); // the row that chart picture n (1..6) marks, 0 for none
 
 QPixmap otherPicture(int n, qreal devicePixelRatio); // the panels and button faces, 1..7
 

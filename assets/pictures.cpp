@@ -21,10 +21,10 @@ Pictures makePictures(qreal devicePixelRatio)
     pictures.statusLines =
         PictureList(13, [devicePixelRatio](int n) { return statusLine(n, devicePixelRatio); });
     pictures.leftPayCharts = PictureList(6, [devicePixelRatio](int n) {
-        return payChart(leftChartRows(), chartMarkedRow(n), devicePixelRatio);
+        return payChart(leftChartRows(), rowMarkedBy(n), devicePixelRatio);
     });
     pictures.rightPayCharts = PictureList(6, [devicePixelRatio](int n) {
-        return payChart(rightChartRows(), chartMarkedRow(n), devicePixelRatio);
+        return payChart(rightChartRows(), rowMarkedBy(n), devicePixelRatio);
     });
     // The unlit HOLD face serves as the disabled one too.
     const QPixmap unlitHold =

@@ -79,25 +79,34 @@ constexpr int statusLineFor(cards::HandClass won)
     return 13 - cards::rank(won);
 }
 
-// The pay charts: the left one lists the five best classes, the right one the next five.
-// Picture 1 marks no row; picture n marks row 7 - n, so picture 2 marks the bottom row.
+// The pay charts list the winning classes in ranking order, five rows each: the left one
+// the five best, the right one the next five. Picture 1 of a chart marks no row; picture
+// n marks row 7 - n, so picture 2 marks the bottom row and picture 6 the top one.
+inline constexpr int kChartRows = 5;
 inline constexpr int kUnmarkedChart = 1;
-constexpr bool onLeftChart(cards::HandClass handClass)
+
+// The picture that marks the row (1 for the top one), or marks nothing for row 0.
+constexpr int chartPictureMarking(int row)
 {
-    return cards::rank(handClass) >= 1 && cards::rank(handClass) <= 5;
+    return row == 0 ? kUnmarkedChart : kChartRows + 2 - row;
 }
-constexpr bool onRightChart(cards::HandClass handClass)
+// The row the picture marks, 0 for none.
+constexpr int rowMarkedBy(int picture)
 {
-    return cards::rank(handClass) >= 6 && cards::rank(handClass) <= cards::kPayingClasses;
+    return picture == kUnmarkedChart ? 0 : kChartRows + 2 - picture;
 }
-// The picture of the class's own chart that marks its row.
-constexpr int chartPictureFor(cards::HandClass won)
+
+// The picture each chart shows once a hand of the class is settled: the chart that lists
+// the class marks its row, the other one nothing.
+constexpr int leftChartPicture(cards::HandClass handClass)
 {
-    if (onLeftChart(won))
-        return 7 - cards::rank(won);
-    if (onRightChart(won))
-        return 12 - cards::rank(won);
-    return kUnmarkedChart;
+    const int row = cards::rank(handClass);
+    return chartPictureMarking(row >= 1 && row <= kChartRows ? row : 0);
+}
+constexpr int rightChartPicture(cards::HandClass handClass)
+{
+    const int row = cards::rank(handClass) - kChartRows;
+    return chartPictureMarking(row >= 1 && row <= kChartRows ? row : 0);
 }
 
 // Every picture the windows show. Sizes are in logical pixels; the pixmaps are made

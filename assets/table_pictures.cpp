@@ -25,7 +25,6 @@ const QColor kChartMark(178, 83, 83);
 
 constexpr QSize kStatusSize{420, 40};
 constexpr QSize kChartSize{180, 100};
-constexpr int kChartRows = 5;
 constexpr qreal kRule = 3;
 
 QStringList toList(const std::vector<QString>& texts)
@@ -283,12 +282,6 @@ QPixmap paintChart(const std::vector<ChartRow>& rows, int marked, const QFont& f
 QPixmap payChart(const std::vector<ChartRow>& rows, int marked, qreal devicePixelRatio)
 {
     return paintChart(rows, marked, chartFont(), devicePixelRatio);
-}
-
-int chartMarkedRow(int n)
-{
-    // Picture 1 is plain; picture n marks row 7 - n, so picture 2 marks the bottom row.
-    return n == 1 ? 0 : 7 - n;
 }
 
 QPixmap otherPicture(int n, qreal devicePixelRatio)

@@ -75,7 +75,7 @@ BENCHMARK_CAPTURE(painter, payCharts,
                       std::vector<QPixmap> made;
                       for (const auto* rows : {&leftChartRows(), &rightChartRows()})
                           for (int n = 1; n <= 6; ++n)
-                              made.push_back(payChart(*rows, chartMarkedRow(n), r));
+                              made.push_back(payChart(*rows, assets::rowMarkedBy(n), r));
                       return made;
                   })
     ->Arg(1)

@@ -29,6 +29,13 @@ constexpr int rank(HandClass handClass)
     return static_cast<int>(handClass);
 }
 
+// Whether the class is one of the ten that pay; None, or a number no hand has (only a
+// damaged record could give one), is not.
+constexpr bool isWinning(HandClass handClass)
+{
+    return rank(handClass) >= 1 && rank(handClass) <= kPayingClasses;
+}
+
 // The ten hand tests. Each takes a hand sorted by sortHand() and never changes it. For
 // hands of a higher class some of them answer yes as well; the first test in ranking
 // order that answers yes decides.

@@ -37,8 +37,8 @@ inline constexpr std::array<Payout, kPayingClasses> kPayTable = {{
 // Credits paid for a hand of the class; nothing for None.
 constexpr std::int16_t payout(HandClass handClass)
 {
-    const int k = rank(handClass);
-    return k >= 1 && k <= kPayingClasses ? kPayTable[static_cast<std::size_t>(k - 1)].credits : 0;
+    return isWinning(handClass) ? kPayTable[static_cast<std::size_t>(rank(handClass) - 1)].credits
+                                : 0;
 }
 
 static_assert([] {

@@ -221,7 +221,7 @@ runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t posit
 void PlayerStore::recordHandResult(PlayerRec& rec, cards::HandClass handClass) const
 {
     const int k = cards::rank(handClass);
-    const bool won = k >= 1 && k <= cards::kPayingClasses;
+    const bool won = cards::isWinning(handClass);
     std::int16_t* counter = won ? &(rec.*kClassCounters[static_cast<std::size_t>(k - 1)]) : nullptr;
     runtime::OleDate* lastWin = won && k <= static_cast<int>(kLastWinDates.size())
                                     ? &(rec.*kLastWinDates[static_cast<std::size_t>(k - 1)])

@@ -154,8 +154,7 @@ void GameWindow::startGame()
     }
     m_hasPlayer = true;
     report(started.status);
-    m_cycle.resetShownCredits();
-    showPlayerName();
+    showNewCurrentPlayer();
     showDesignPictures();
     showTable();
     ui->cmdDeal->setFocus();
@@ -243,12 +242,8 @@ void GameWindow::showAnnouncements()
     const assets::Pictures& pictures = assets::pictures();
     // The chart that lists the class the hand won with marks its row; the other is plain.
     const cards::HandClass won = m_cycle.wonClass();
-    const int left =
-        assets::onLeftChart(won) ? assets::chartPictureFor(won) : assets::kUnmarkedChart;
-    const int right =
-        assets::onRightChart(won) ? assets::chartPictureFor(won) : assets::kUnmarkedChart;
-    showPicture(ui->pchartleft, pictures.leftPayCharts.picture(left));
-    showPicture(ui->pchartright, pictures.rightPayCharts.picture(right));
+    showPicture(ui->pchartleft, pictures.leftPayCharts.picture(assets::leftChartPicture(won)));
+    showPicture(ui->pchartright, pictures.rightPayCharts.picture(assets::rightChartPicture(won)));
     showPicture(ui->ImgCaption, statusLine(m_cycle));
     showCredits();
     showPicture(ui->cmdDeal,
@@ -271,9 +266,7 @@ void GameWindow::newPlayer()
     showRejoinedPlayer(result);
     switch (result.outcome) {
     case players::SessionOutcome::Created:
-        m_cycle.resetShownCredits();
-        showCredits();
-        showPlayerName();
+        showNewCurrentPlayer();
         break;
     case players::SessionOutcome::Exists:
         refuse(kNewPlayerFailed, nameTaken(name));
@@ -294,9 +287,7 @@ void GameWindow::changePlayer()
     showRejoinedPlayer(result);
     switch (result.outcome) {
     case players::SessionOutcome::Loaded:
-        showPlayerName();
-        m_cycle.resetShownCredits();
-        showCredits();
+        showNewCurrentPlayer();
         break;
     case players::SessionOutcome::Missing:
         refuse(kChangePlayerFailed, nameUnknown(name));
@@ -322,8 +313,14 @@ QString GameWindow::askName()
 // shown so far was a stand-in.
 void GameWindow::showRejoinedPlayer(const players::SessionResult& result)
 {
-    if (!result.rejoined)
-        return;
+    if (result.rejoined)
+        showNewCurrentPlayer();
+}
+
+// Another record became the current player's: the credits label starts its own count
+// again from that record.
+void GameWindow::showNewCurrentPlayer()
+{
     m_cycle.resetShownCredits();
     showCredits();
     showPlayerName();

@@ -87,6 +87,7 @@ private:
     void changePlayer();
     QString askName();
     void showRejoinedPlayer(const players::SessionResult& result);
+    void showNewCurrentPlayer();
     void showPlayerName();
     void refuse(const QString& command, const QString& reason);
     void report(const runtime::Status& status);

@@ -162,10 +162,8 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
                            QRectF(QPointF(0, 0), pictures.cardBack.size()));
     // The status line names the class; the chart that lists it marks its row, top first.
     const cards::HandClass handClass = won ? won->handClass : cards::HandClass::None;
-    const int leftMarked = assets::onLeftChart(handClass) ? assets::chartPictureFor(handClass)
-                                                          : assets::kUnmarkedChart;
-    const int rightMarked = assets::onRightChart(handClass) ? assets::chartPictureFor(handClass)
-                                                            : assets::kUnmarkedChart;
+    const int leftMarked = assets::leftChartPicture(handClass);
+    const int rightMarked = assets::rightChartPicture(handClass);
     const QPixmap& status = won ? pictures.statusLines.picture(assets::statusLineFor(handClass))
                                 : pictures.statusLines.picture(assets::StatusLine::PressDeal);
     painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0), status);

@@ -140,6 +140,7 @@ struct ChartCase
     const char* name;
     const PictureList Pictures::*list;
     int firstRank; // the class listed in the top row
+    int (*pictureFor)(cards::HandClass);
 };
 
 class PayCharts : public ::testing::TestWithParam<ChartCase>
@@ -156,13 +157,11 @@ TEST_P(PayCharts, MarkTheTabledRowInDarkRed)
     const QColor yellow(255, 255, 0);
     for (int k = 0; k <= cards::kPayingClasses; ++k) {
         const auto handClass = static_cast<cards::HandClass>(k);
-        const int marked = k - GetParam().firstRank + 1;
-        const bool listed = marked >= 1 && marked <= 5;
-        if (k != 0 && !listed)
-            continue;
+        // A class the other chart lists, or None, leaves this one unmarked.
+        const int listedAt = k - GetParam().firstRank + 1;
+        const int marked = k != 0 && listedAt >= 1 && listedAt <= 5 ? listedAt : 0;
         SCOPED_TRACE(std::string(GetParam().name) + " class " + std::to_string(k));
-        const int n = listed ? assets::chartPictureFor(handClass) : assets::kUnmarkedChart;
-        const QImage image = imageOf(list.picture(n));
+        const QImage image = imageOf(list.picture(GetParam().pictureFor(handClass)));
         for (int row = 1; row <= 5; ++row) {
             const int top = (row - 1) * 20;
             const int red = countColour(image, mark, top, top + 20);
@@ -182,10 +181,11 @@ TEST_P(PayCharts, MarkTheTabledRowInDarkRed)
     EXPECT_EQ(qAlpha(imageOf(list.picture(assets::kUnmarkedChart)).pixel(90, 10)), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, PayCharts,
-                         ::testing::Values(ChartCase{"Left", &Pictures::leftPayCharts, 1},
-                                           ChartCase{"Right", &Pictures::rightPayCharts, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PayCharts,
+    ::testing::Values(ChartCase{"Left", &Pictures::leftPayCharts, 1, assets::leftChartPicture},
+                      ChartCase{"Right", &Pictures::rightPayCharts, 6, assets::rightChartPicture}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // Button faces.
