@@ -16,6 +16,7 @@
 #include "table/picture_button.h"
 #include "windows/about_window.h"
 #include "windows/farewell_window.h"
+#include "windows/form_design.h"
 #include "windows/instructions_window.h"
 #include "windows/rankings_window.h"
 #include "windows/statistics_window.h"
@@ -328,7 +329,8 @@ void GameWindow::showNewCurrentPlayer()
 
 void GameWindow::showPlayerName()
 {
-    ui->lblpname->setText(QString::fromStdString(players::displayName(m_session.player())));
+    windows::showWhole(ui->lblpname,
+                       QString::fromStdString(players::displayName(m_session.player())));
 }
 
 // A refusal names the command that failed, then why.

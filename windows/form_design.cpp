@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QList>
+#include <QString>
 #include <QVariant>
 #include <QWidget>
 
@@ -21,6 +22,18 @@ QVariant designedPointSize(QWidget* widget, QWidget* form)
             return size;
     }
     return {};
+}
+
+void fitOneLine(QLabel* label, QFont font)
+{
+    const QFontMetrics start(font);
+    // A framed label indents its text by half an "x" on the side it is aligned to; a whole
+    // one keeps a centred text as clear of the frame.
+    const int indent = label->frameWidth() > 0 ? start.horizontalAdvance(QLatin1Char('x')) : 0;
+    const int room = label->contentsRect().width() - 2 * label->margin() - indent - 4;
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
 }
 
 } // namespace
@@ -43,11 +56,20 @@ void applyPointSizes(QWidget* form)
 
 void shrinkToOneLine(QLabel* label)
 {
-    const int room = label->contentsRect().width() - 2 * label->margin() - 4;
+    fitOneLine(label, label->font());
+}
+
+void showWhole(QLabel* label, const QString& text)
+{
+    // Each text starts again from the designed size: a short name after a long one is
+    // shown as large as the design has it.
+    const char* designed = "pointSizeF";
+    if (!label->property(designed).isValid())
+        label->setProperty(designed, label->font().pointSizeF());
     QFont font = label->font();
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
+    font.setPointSizeF(label->property(designed).toDouble());
+    label->setText(text);
+    fitOneLine(label, font);
 }
 
 } // namespace windows

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QString;
 class QWidget;
 
 namespace windows {
@@ -12,5 +13,10 @@ void applyPointSizes(QWidget* form);
 // The platform's default face can be wider than the one a window was drawn for; this
 // makes a one-line caption smaller until it fits its label, never below 6 points.
 void shrinkToOneLine(QLabel* label);
+
+// Shows a line that must be read whole, such as a player's name, which can be 30 of the
+// widest letters: at the label's designed size when it fits, else as much smaller as it
+// needs, never below 6 points. Every label that shows a name shows it through this.
+void showWhole(QLabel* label, const QString& text);
 
 } // namespace windows

@@ -6,6 +6,7 @@
 #include "runtime/gui/formatting.h"
 #include "runtime/oledate.h"
 #include "runtime/text.h"
+#include "windows/form_design.h"
 #include "windows/information_window.h"
 
 #include <QCloseEvent>
@@ -95,7 +96,7 @@ StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::fill(const players::PlayerRec& rec)
 {
-    m_ui->lblpname0->setText(QString::fromStdString(players::displayName(rec)));
+    showWhole(m_ui->lblpname0, QString::fromStdString(players::displayName(rec)));
 
     showFigure(m_values.dateCreated, runtime::dateToText(rec.dateCreated));
     showFigure(m_values.credits, number(rec.credits));

@@ -1,5 +1,6 @@
 #include "windows/about_window.h"
 #include "windows/farewell_window.h"
+#include "windows/form_design.h"
 #include "windows/instructions_window.h"
 #include "windows/rankings_window.h"
 #include "windows/statistics_window.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -35,6 +37,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -167,6 +170,58 @@ TEST(InformationWindows, NoCaptionIsCutOff)
             EXPECT_TRUE(w->rect().contains(area)) << area.width() << "x" << area.height();
             EXPECT_TRUE(
                 window->rect().contains(QRect(w->mapTo(window, area.topLeft()), area.size())));
+        }
+    }
+}
+
+// A name is shown whole and as large as its design allows: the widest storable names
+// shrink as far as they must, never below 6 points, and a short name after them is back
+// at the designed size, in a framed left-aligned label and a plain centred one alike.
+TEST(NamesShownWhole, ShrinkOnlyAsFarAsTheyMust)
+{
+    QWidget window;
+    QLabel framed(&window);
+    framed.setFrameShape(QFrame::Box);
+    framed.setGeometry(5, 8, 535, 35);
+    QLabel centred(&window);
+    centred.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    centred.setGeometry(168, 50, 321, 41);
+    QLabel tiny(&window);
+    tiny.setGeometry(0, 100, 40, 20);
+    for (QLabel* label : {&framed, &centred, &tiny}) {
+        QFont font(QStringLiteral("URW Gothic"));
+        font.setBold(true);
+        font.setPointSizeF(15.75);
+        label->setFont(font);
+    }
+    const QString wide(30, QLatin1Char('W'));
+    struct Case
+    {
+        QLabel* label;
+        QString text;
+        double points; // 0: smaller than designed, and the text fits
+    };
+    const Case cases[] = {
+        {&framed, QStringLiteral("Ann"), 15.75},
+        {&framed, wide, 0},
+        {&framed, QString(30, QLatin1Char('M')), 0},
+        {&framed, QStringLiteral("Ann"), 15.75},
+        {&centred, wide, 0},
+        {&centred, QStringLiteral("Carol"), 15.75},
+        {&tiny, wide, 6.0},
+        {&tiny, QStringLiteral("A"), 15.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.label->width()));
+        windows::showWhole(c.label, c.text);
+        EXPECT_EQ(c.label->text(), c.text);
+        if (c.points > 0) {
+            EXPECT_DOUBLE_EQ(c.label->font().pointSizeF(), c.points);
+        } else {
+            EXPECT_LT(c.label->font().pointSizeF(), 15.75);
+            EXPECT_GE(c.label->font().pointSizeF(), 6.0);
+            EXPECT_TRUE(c.label->rect().contains(textArea(c.label)))
+                << textArea(c.label).width() << " in " << c.label->width();
         }
     }
 }
