@@ -23,6 +23,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -79,6 +82,31 @@ const QPixmap& statusLine(const PlayCycle& cycle)
     return lines.picture(StatusLine::NotAWinner);
 }
 
+// Enter and the keypad's Enter press the focused Deal/Draw button, as Enter presses the
+// focused command button of the information windows. They go to the button as Space
+// does, so a key press is one press: the key going down presses the button, coming up
+// clicks it, and the repeats of a key held down do nothing.
+class EnterPressesButton final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        QKeyEvent space(key->type(), Qt::Key_Space, key->modifiers() & ~Qt::KeypadModifier,
+                        QStringLiteral(" "), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(watched, &space);
+        event->setAccepted(space.isAccepted());
+        return true;
+    }
+};
+
 } // namespace
 
 GameWindow::GameWindow(players::PlayerSession& session, runtime::Desktop& desktop,
@@ -107,6 +135,7 @@ GameWindow::GameWindow(players::PlayerSession& session, runtime::Desktop& deskto
     setFixedSize(heldSize());
 
     connect(ui->cmdDeal, &QAbstractButton::clicked, this, &GameWindow::dealOrDraw);
+    ui->cmdDeal->installEventFilter(new EnterPressesButton(ui->cmdDeal));
     for (int i = 0; i < PlayCycle::kPositions; ++i) {
         // toggled, not clicked: every change of a HOLD button, the draw clearing it
         // included, runs holdChanged, nested, before the change returns.

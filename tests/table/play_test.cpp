@@ -8,6 +8,8 @@
 #include "cards/hand_tests.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <ostream>
@@ -418,6 +420,107 @@ TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
         EXPECT_FALSE(hold(i)->isChecked()) << i;
         EXPECT_FALSE(box(i)->isTinted()) << i;
     }
+}
+
+struct PressKey
+{
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const PressKey& k, std::ostream* os)
+{
+    *os << k.what;
+}
+
+class KeysOnDealDraw : public Play, public ::testing::WithParamInterface<PressKey>
+{
+protected:
+    void SetUp() override
+    {
+        Play::SetUp();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_EQ(QApplication::focusWidget(), dealButton());
+    }
+
+    // A key event as the window system delivers it: to whatever has the focus.
+    void send(QEvent::Type type, bool autoRepeat)
+    {
+        const PressKey& k = GetParam();
+        QKeyEvent event(type, k.key, k.modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+};
+
+// Enter, the keypad's Enter and Space press the focused Deal/Draw button alike.
+TEST_P(KeysOnDealDraw, DealAndDraw)
+{
+    const PressKey& k = GetParam();
+    random.deal("2C 7H 7S 9D KC  3D 4D 5D 6D 8D");
+    QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+    EXPECT_TRUE(showsCards("2C 7H 7S 9D KC"));
+    EXPECT_TRUE(dealButtonShows(TablePart::DrawButton));
+    EXPECT_EQ(credits(), "195");
+    clickCard(0);
+    clickCard(1);
+    clickCard(2);
+    ASSERT_EQ(QApplication::focusWidget(), dealButton());
+    QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+    EXPECT_TRUE(showsCards("2C 7H 7S 6D 8D"));
+    EXPECT_TRUE(dealButtonShows(TablePart::DealButton));
+    EXPECT_EQ(credits(), "200");
+    EXPECT_EQ(recordOnFile(93).handsPlayed, 1);
+}
+
+// A key held down presses once, however often it repeats; a key that comes up without
+// having gone down on the button (the Enter that answered the name prompt) does nothing.
+TEST_P(KeysOnDealDraw, OnePressPerKeyPress)
+{
+    send(QEvent::KeyRelease, false);
+    EXPECT_TRUE(dealButtonShows(TablePart::DealButton));
+    EXPECT_EQ(credits(), "200");
+
+    random.deal("AS 4D 7C 9H QS  3D 4S 5D 6D 8D");
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    EXPECT_TRUE(dealButtonShows(TablePart::DealButton)) << "the button deals as the key comes up";
+    send(QEvent::KeyRelease, false);
+    EXPECT_TRUE(dealButtonShows(TablePart::DrawButton));
+    EXPECT_EQ(credits(), "195");
+    EXPECT_EQ(session->player().handsPlayed, 0) << "dealt once, not drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeysOnDealDraw,
+    ::testing::Values(PressKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                      PressKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+                      PressKey{"Space", Qt::Key_Space, Qt::NoModifier}),
+    [](const ::testing::TestParamInfo<PressKey>& info) { return std::string(info.param.what); });
+
+// Enter presses command buttons only: on a focused HOLD button it neither holds the card
+// nor draws, while Space there holds the card as before.
+TEST_F(Play, EnterOnAHoldButtonDoesNothing)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    random.deal("AS 4D 7C 9H QS  3D 4S 5D 6D 8D");
+    clickDeal();
+    hold(2)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), hold(2));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(hold(2)->isChecked());
+    EXPECT_TRUE(dealButtonShows(TablePart::DrawButton));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(hold(2)->isChecked());
+    EXPECT_TRUE(dealButtonShows(TablePart::DrawButton));
 }
 
 } // namespace
