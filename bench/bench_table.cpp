@@ -1,6 +1,8 @@
 // One hand through the game window, offscreen: deal, hold two cards, draw, settlement
 // and the save of the record. The accounts folder is on /dev/shm when there is one, so
-// the figure leaves out the flush to disk; the OnDisk run keeps it in.
+// the figure leaves out the flush to disk; the OnDisk run keeps it in. The DrawPainted
+// runs time how long a draw waits to be painted: from the click on Draw to the first
+// paint of a replaced card, the save and its flush to disk included when they come first.
 #include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
@@ -10,10 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -80,6 +85,55 @@ void runHands(benchmark::State& state, bool inMemory, bool paint)
     }
     state.counters["hands"] = static_cast<double>(table.session.player().handsPlayed);
 }
+
+// Notes when its widget is first painted after being armed.
+class PaintClock final : public QObject
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> paintedAt;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !paintedAt)
+            paintedAt = Clock::now();
+        return false;
+    }
+};
+
+void drawUntilPainted(benchmark::State& state, bool inMemory)
+{
+    Table table(inMemory);
+    QWidget* lastCard = table.window.findChild<QWidget*>(QStringLiteral("pHand4"));
+    PaintClock clock;
+    lastCard->installEventFilter(&clock);
+    for (auto _ : state) {
+        table.deal->click();
+        QCoreApplication::processEvents();
+        clock.paintedAt.reset();
+        const auto clicked = PaintClock::Clock::now();
+        table.deal->click(); // nothing held: every card is replaced
+        QCoreApplication::processEvents();
+        if (!clock.paintedAt) {
+            state.SkipWithError("the drawn card was never painted");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*clock.paintedAt - clicked).count());
+    }
+}
+
+void BM_DrawPainted(benchmark::State& state)
+{
+    drawUntilPainted(state, true);
+}
+BENCHMARK(BM_DrawPainted)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_DrawPaintedOnDisk(benchmark::State& state)
+{
+    drawUntilPainted(state, false);
+}
+BENCHMARK(BM_DrawPaintedOnDisk)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_HandThroughWindow(benchmark::State& state)
 {

@@ -29,12 +29,16 @@ class PlayerStore
 public:
     explicit PlayerStore(std::filesystem::path programFolder,
                          std::function<runtime::OleDate()> clock = runtime::now);
+    virtual ~PlayerStore() = default;
+    PlayerStore(const PlayerStore&) = default;
+    PlayerStore& operator=(const PlayerStore&) = default;
 
     // A new account for the name as typed, created now with the given balance.
     PlayerRec makeRecord(std::string_view name, std::int32_t startCredits) const;
     // Loads the record into rec when the name is on file; a miss leaves rec as it was.
     FindResult findPlayer(std::string_view name, PlayerRec& rec) const;
-    runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position) const;
+    // Virtual so that a test can put a slow or watched disk under the game's saves.
+    virtual runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position) const;
     // Books a settled hand: its pay from the pay table, its counters and, for the top
     // three classes, the date of the win.
     void recordHandResult(PlayerRec& rec, cards::HandClass handClass) const;

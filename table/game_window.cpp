@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include <cstdio>
@@ -213,7 +214,10 @@ void GameWindow::dealOrDraw()
     if (m_cycle.phase() == PlayCycle::Phase::WaitingForDeal) {
         m_cycle.deal();
     } else {
-        const players::SessionResult saved = m_cycle.draw([this] { showTable(); });
+        const players::SessionResult saved = m_cycle.draw([this] {
+            showTable();
+            paintSettlement();
+        });
         report(saved.status);
         showRejoinedPlayer(saved);
     }
@@ -243,6 +247,19 @@ void GameWindow::showTable()
     showCards();
     showAnnouncements();
     showHolds();
+}
+
+// The save that follows waits for the disk, and nothing is painted before control is back
+// in the event loop; so the drawn cards, and a win's line, chart row and credits, are
+// painted now, in one pass over just the controls that the settlement changes.
+void GameWindow::paintSettlement()
+{
+    QRegion changed;
+    for (const CardBox* box : m_cardBoxes)
+        changed += box->geometry();
+    for (const QLabel* label : {ui->ImgCaption, ui->pchartleft, ui->pchartright, ui->lblCredits})
+        changed += label->geometry();
+    ui->centralwidget->repaint(changed);
 }
 
 void GameWindow::showCards()

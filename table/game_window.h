@@ -76,6 +76,7 @@ private:
     void toggleHold(int position);
     void holdChanged(int position, bool held);
     void showTable();
+    void paintSettlement();
     void showCards();
     void showHolds();
     void showAnnouncements();

@@ -2,7 +2,8 @@
 """The real game against faults of its disk and of its accounts file: nothing is lost.
 
 Usage: faults_test.py CASE GAME_BINARY   (on an X display, e.g. under own_display.py)
-Cases: kill, readonly, directory, full-disk, eio-write, eio-flush, damaged, names.
+Cases: kill, readonly, directory, full-disk, eio-write, eio-flush, slow-save, damaged,
+names.
 """
 import math
 import os
@@ -13,7 +14,7 @@ import sys
 import time
 
 import xgame
-from xgame import fail, make_record, read_players
+from xgame import fail, make_record, read_players, xdotool
 
 CASES = xgame.Cases()
 case = CASES.case
@@ -238,6 +239,76 @@ def with_injected_error(binary, syscall, tag):
     if game.errors != 3:
         fail(f"{game.errors} error messages, expected 3")
     return folder, records, read_players(path)
+
+
+def window_pixels(wid):
+    """The window as it is on screen: width, height and its RGB bytes."""
+    r = xdotool("getwindowgeometry", "--shell", wid)
+    geo = dict(line.split("=", 1) for line in r.stdout.split())
+    width, height = int(geo["WIDTH"]), int(geo["HEIGHT"])
+    shot = subprocess.run(["import", "-window", wid, "-depth", "8", "rgb:-"],
+                          capture_output=True, check=True).stdout
+    return width, height, shot
+
+
+def region(shot, x, y, w, h):
+    width, _, data = shot
+    return b"".join(data[3 * (width * row + x):3 * (width * row + x + w)]
+                    for row in range(y, y + h))
+
+
+@case
+def slow_save(binary):
+    """The disk takes 1.5 s to confirm each save: the drawn cards are on screen at once,
+    and the table waits for the next deal only once the save is over."""
+    probe = subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True)
+    if probe.returncode != 0:
+        print(f"skipped: strace cannot trace here ({probe.stderr.decode().strip()})")
+        sys.exit(xgame.SKIP)
+    delay = 1.5
+    folder = xgame.workfolder("slow-save")
+    path = os.path.join(folder, "Players.dat")
+    open(path, "wb").write(b"".join(standard_file()))
+    wrapper = ["strace", "-f", "-qq", "-o", "/dev/null", "-P", path, "-e", "trace=fsync",
+               "-e", f"inject=fsync:delay_enter={int(delay * 1e6)}"]
+    game = xgame.Game(binary, folder, wrapper=wrapper)
+    game.start("Victim")
+    top = game.client_offset()
+    cards = (56, 320 + top, 5 * 112 - 32, 110)
+    button = (283, 200 + top, 69, 67)
+
+    xdotool("key", "space")  # the deal saves nothing
+    before = None
+    end = time.monotonic() + xgame.DEADLINE
+    while time.monotonic() < end:  # until the dealt cards and the Draw face hold still
+        shot = window_pixels(game.main)
+        now = (region(shot, *cards), region(shot, *button))
+        if now == before:
+            break
+        before = now
+        time.sleep(0.2)
+    xdotool("key", "space")  # draws, holding nothing: every card is replaced
+    pressed = time.monotonic()
+    cards_at = button_at = None
+    while time.monotonic() - pressed < delay + xgame.DEADLINE and button_at is None:
+        shot = window_pixels(game.main)
+        seen = time.monotonic() - pressed
+        if region(shot, *button) != before[1]:
+            button_at = seen
+        elif cards_at is None and region(shot, *cards) != before[0]:
+            cards_at = seen  # drawn, and the Draw face still waits for the save
+    print(f"drawn cards on screen after {cards_at} s, Deal face after {button_at} s")
+    if button_at is None:
+        fail("the draw never ended")
+    if button_at < delay * 0.8:
+        fail(f"the save took {button_at:.2f} s, not the {delay} s the disk was slowed to")
+    if cards_at is None:
+        fail("the drawn cards waited for the save")
+    game.exit_and_close_farewell()
+    players = read_players(path)
+    if check_booked_from(xgame.Player(standard_file()[1]), players[1]) != 1:
+        fail("the record does not hold the hand played")
+    xgame.remove_workfolder(folder)
 
 
 @case

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <ostream>
@@ -419,6 +420,76 @@ TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
     for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(hold(i)->isChecked()) << i;
         EXPECT_FALSE(box(i)->isTinted()) << i;
+    }
+}
+
+// What the window has painted so far against what it would paint now, over the given
+// controls: the offscreen platform's grab of the window reads its painted pixels, and a
+// fresh render shows the window's present state.
+::testing::AssertionResult paintedAsShown(QWidget* window, std::initializer_list<QWidget*> parts)
+{
+    const QImage painted = window->screen()
+                               ->grabWindow(window->winId())
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shown.devicePixelRatio();
+    for (QWidget* part : parts) {
+        const QRect logical(part->mapTo(window, QPoint(0, 0)), part->size());
+        const QRect area(logical.topLeft() * ratio, logical.size() * ratio);
+        if (painted.copy(area) != shown.copy(area))
+            return ::testing::AssertionFailure()
+                   << part->objectName().toStdString() << " is not painted as it now shows";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The save waits for the disk, however long that takes; by the time it begins, the drawn
+// cards are painted, and so are a win's line, chart row and credits. A loss still shows
+// "Hold Any Cards And Draw" then, and "Not a winner" once the save is over.
+TEST_F(Play, TheDrawIsPaintedBeforeTheSaveBegins)
+{
+    struct Hand
+    {
+        const char* what;
+        const char* deal;
+        const char* drawn;
+        StatusLine during;
+        const char* credits;
+        StatusLine after;
+    };
+    const StatusLine threeOfAKind = static_cast<StatusLine>(3);
+    for (const Hand& h : {
+             Hand{"loss", "AS 4D 7C 9H QS  3D 4S 5D 6D 8D", "AS 4D 7C 6D 8D",
+                  StatusLine::HoldAndDraw, "195", StatusLine::NotAWinner},
+             Hand{"win", "2C 7H 7S 9D KC  3D 4D 5D 6D 8D", "2C 7H 7S 6D 8D", threeOfAKind, "195",
+                  threeOfAKind},
+         }) {
+        SCOPED_TRACE(h.what);
+        int saves = 0;
+        ::testing::AssertionResult painted = ::testing::AssertionFailure();
+        bool drawnShown = false;
+        bool statusShown = false;
+        QString creditsShown;
+        store->onSave = [&] {
+            ++saves;
+            painted = paintedAsShown(window.get(), {box(0), box(1), box(2), box(3), box(4),
+                                                    label("ImgCaption"), label("pchartleft"),
+                                                    label("pchartright"), label("lblCredits")});
+            drawnShown = showsCards(h.drawn);
+            statusShown = statusLineIs(h.during);
+            creditsShown = credits();
+        };
+        playHand(h.deal, {0, 1, 2});
+        store->onSave = nullptr;
+
+        EXPECT_EQ(saves, 1);
+        EXPECT_TRUE(painted);
+        EXPECT_TRUE(drawnShown);
+        EXPECT_TRUE(statusShown);
+        EXPECT_EQ(creditsShown, h.credits);
+        EXPECT_TRUE(statusLineIs(h.after));
+        EXPECT_EQ(recordOnFile(93), session->player());
     }
 }
 

@@ -53,7 +53,7 @@ class RealDialogs : public TableTest
 protected:
     void startWithRealDesktop(std::function<void(QInputDialog*)> answer)
     {
-        store = std::make_unique<players::PlayerStore>(accountsFolder());
+        store = std::make_unique<WatchedStore>(accountsFolder());
         session = std::make_unique<players::PlayerSession>(*store);
         window = std::make_unique<table::GameWindow>(*session, realDesktop, random);
         whenShown<QInputDialog>(std::move(answer));

@@ -24,7 +24,7 @@ void TableTest::TearDown()
 
 void TableTest::start(const QString& answer)
 {
-    store = std::make_unique<players::PlayerStore>(m_folder);
+    store = std::make_unique<WatchedStore>(m_folder);
     session = std::make_unique<players::PlayerSession>(*store);
     desktop.inputAnswers.push_back(answer);
     window = std::make_unique<table::GameWindow>(*session, watched, random);

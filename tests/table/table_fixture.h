@@ -65,6 +65,22 @@ private:
     testing_support::ScriptedDesktop& m_inner;
 };
 
+// The accounts file, with a look at the table at the moment each save begins: what is on
+// screen then waits for however long the disk takes.
+class WatchedStore final : public players::PlayerStore
+{
+public:
+    using PlayerStore::PlayerStore;
+    std::function<void()> onSave;
+
+    runtime::Status savePlayer(const players::PlayerRec& rec, std::int32_t position) const override
+    {
+        if (onSave)
+            onSave();
+        return PlayerStore::savePlayer(rec, position);
+    }
+};
+
 // A game window on an accounts folder of its own, with scripted answers and cards.
 class TableTest : public ::testing::Test
 {
@@ -105,7 +121,7 @@ protected:
     testing_support::ScriptedDesktop desktop;
     WatchedDesktop watched{desktop};
     DealingRandom random;
-    std::unique_ptr<players::PlayerStore> store;
+    std::unique_ptr<WatchedStore> store;
     std::unique_ptr<players::PlayerSession> session;
     std::unique_ptr<table::GameWindow> window;
 
