@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include <csignal>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +36,79 @@ runtime::Status write(const KeptFile& file, std::int64_t position, const std::st
 {
     const Bytes bytes = bytesOf(text);
     return file.change([&](KeptFile::Change& change) { return change.writeAt(position, bytes); });
+}
+
+// A child process that claims the file and holds it until it is killed. Answers its pid
+// once the claim is taken.
+pid_t childHolding(const fs::path& path, bool execAfterwards)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        // Not destroyed on the way out: only the end of the process may drop the claim.
+        auto* kept = new KeptFile(path);
+        const char held = claimOf(*kept) == Claim::Held ? 'y' : 'n';
+        [[maybe_unused]] const auto written = ::write(ready[1], &held, 1);
+        ::close(ready[1]);
+        if (execAfterwards)
+            ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char held = 'n';
+    [[maybe_unused]] const auto got = ::read(ready[0], &held, 1);
+    ::close(ready[0]);
+    if (held != 'y') {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return pid;
+}
+
+void killAndReap(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+Claim claimOf(const fs::path& path)
+{
+    KeptFile file(path);
+    return claimOf(file);
+}
+
+TEST(KeptFile, AProcessThatDiesLeavesNoClaimBehind)
+{
+    TempFolder dir;
+    const pid_t holder = childHolding(dir / "Players.dat", false);
+    ASSERT_GT(holder, 0);
+    EXPECT_EQ(claimOf(dir / "Players.dat"), Claim::HeldByOther);
+    killAndReap(holder);
+    EXPECT_EQ(claimOf(dir / "Players.dat"), Claim::Held);
+}
+
+// A program the game starts (the browser for a web page) outlives it often; it must not
+// take the claim along.
+TEST(KeptFile, ProgramsStartedFromTheHolderDoNotInheritTheClaim)
+{
+    TempFolder dir;
+    const pid_t holder = childHolding(dir / "Players.dat", true);
+    ASSERT_GT(holder, 0);
+    // The child has replaced itself with another program by now or shortly; its claim
+    // goes with the old program.
+    bool freed = false;
+    for (int i = 0; i < 200 && !freed; ++i) {
+        freed = claimOf(dir / "Players.dat") == Claim::Held;
+        if (!freed)
+            ::usleep(10'000);
+    }
+    EXPECT_TRUE(freed);
+    killAndReap(holder);
 }
 
 TEST(KeptFile, OneClaimAtATimeTheFileMadeIfAbsentAndFreeAgainWhenItGoes)
