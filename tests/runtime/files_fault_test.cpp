@@ -17,7 +17,6 @@ extern "C" {
 int __real_fsync(int fd);
 int __real_close(int fd);
 int __real_ftruncate(int fd, off_t length);
-int __real_truncate(const char* path, off_t length);
 }
 
 namespace {
@@ -28,8 +27,7 @@ struct Faults
     int fsync = 0;
     int close = 0;
     int ftruncate = 0;
-    int truncate = 0;
-    int cuts = 0; // calls of ftruncate and truncate, failed or not
+    int cuts = 0; // calls of ftruncate, failed or not
 };
 
 Faults faults;
@@ -74,16 +72,6 @@ extern "C" int __wrap_ftruncate(int fd, off_t length)
         return -1;
     }
     return __real_ftruncate(fd, length);
-}
-
-extern "C" int __wrap_truncate(const char* path, off_t length)
-{
-    ++faults.cuts;
-    if (faults.truncate != 0) {
-        errno = faults.truncate;
-        return -1;
-    }
-    return __real_truncate(path, length);
 }
 
 namespace {
