@@ -80,7 +80,7 @@ SessionResult PlayerSession::start(std::string_view answer)
     }
     m_player = m_store.makeRecord(name, kStartCredits);
     // A failed write is tried again at the append position by the next save.
-    return {SessionOutcome::Created, m_store.savePlayer(m_player, m_position)};
+    return {SessionOutcome::Created, m_store.savePlayer(m_player, m_position, &m_position)};
 }
 
 SessionResult PlayerSession::newPlayer(std::string_view answer)
@@ -102,11 +102,12 @@ SessionResult PlayerSession::newPlayer(std::string_view answer)
     if (found.found)
         return {SessionOutcome::Exists, {}, saved.rejoined};
     const PlayerRec created = m_store.makeRecord(answer, kStartCredits);
-    runtime::Status written = m_store.savePlayer(created, found.position);
+    std::int32_t placed = found.position;
+    runtime::Status written = m_store.savePlayer(created, found.position, &placed);
     if (!written) // the new player has no record on file; the previous one carries on
         return {SessionOutcome::Failed, std::move(written), saved.rejoined};
     m_player = created;
-    m_position = found.position;
+    m_position = placed;
     return {SessionOutcome::Created, {}, saved.rejoined};
 }
 
@@ -140,7 +141,9 @@ SessionResult PlayerSession::save()
             return found;
         rejoined = found.rejoined;
     }
-    runtime::Status saved = m_store.savePlayer(m_player, m_position);
+    // The store finds the player again when the file has changed under the game; the
+    // record's place is wherever it went.
+    runtime::Status saved = m_store.savePlayer(m_player, m_position, &m_position);
     const SessionOutcome outcome = saved ? SessionOutcome::Saved : SessionOutcome::Failed;
     return {outcome, std::move(saved), rejoined};
 }

@@ -71,7 +71,10 @@ public:
 
     // Writes the current record at its place. A player without a known place (its
     // start-up read failed) is looked for first: found, this game's play is added to
-    // the account on file; not found, the record is appended.
+    // the account on file; not found, the record is appended. A place that no longer
+    // holds the player (the file was replaced, cut or emptied) is never written over:
+    // the store saves the record where the player is now on file, or appends it, and
+    // that is the player's place from then on.
     SessionResult save();
 
     // What a hand does to the current record between two saves: the stake comes off

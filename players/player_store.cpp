@@ -6,6 +6,7 @@
 #include "runtime/text.h"
 #include "runtime/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -105,6 +106,49 @@ Match nameMatch(std::string_view name, const SearchKey& key)
     return asTyped ? Match::AsTyped : cut ? Match::NameOnly : Match::None;
 }
 
+// A search of the accounts file for a key: the record it found, if any, and how many
+// whole records it went through.
+struct Search
+{
+    std::int64_t count = 0;
+    std::int64_t hit = -1;
+    PlayerRec found;
+};
+
+// Whole records only: a damaged tail shorter than a record is no player, and the next
+// new player is written over it. Blocks hold whole records, so none straddles two
+// blocks. A long name typed with blanks before it finds first the record that exactly
+// this typing made; a record of the name alone only when there is none such.
+template <class ReadBlocks>
+runtime::Status search(const ReadBlocks& readBlocks, const SearchKey& key, Search& out)
+{
+    std::int64_t nameOnly = -1;
+    PlayerRec foundByName;
+    const runtime::Status status = readBlocks(kSearchBlock, [&](std::span<const std::byte> block) {
+        const std::size_t records = block.size() / kRecordSize;
+        for (std::size_t r = 0; r < records && out.count <= kMaxRecordIndex; ++r, ++out.count) {
+            const std::span<const std::byte, kRecordSize> record(block.data() + r * kRecordSize,
+                                                                 kRecordSize);
+            const Match match = nameMatch(nameInImage(record), key);
+            if (match == Match::AsTyped) {
+                out.hit = out.count;
+                out.found = fromImage(record);
+                return false;
+            }
+            if (match == Match::NameOnly && nameOnly < 0) {
+                nameOnly = out.count;
+                foundByName = fromImage(record);
+            }
+        }
+        return out.count <= kMaxRecordIndex;
+    });
+    if (status && out.hit < 0 && nameOnly >= 0) {
+        out.hit = nameOnly;
+        out.found = foundByName;
+    }
+    return status;
+}
+
 bool atLimit(std::int16_t counter)
 {
     return counter == std::numeric_limits<std::int16_t>::max();
@@ -114,7 +158,7 @@ bool atLimit(std::int16_t counter)
 
 PlayerStore::PlayerStore(std::filesystem::path programFolder,
                          std::function<runtime::OleDate()> clock)
-    : m_accountsPath(std::move(programFolder) / "Players.dat"), m_clock(std::move(clock))
+    : m_file(std::move(programFolder) / "Players.dat"), m_clock(std::move(clock))
 {
 }
 
@@ -142,80 +186,73 @@ FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec) const
     // The key goes through the same encoding as a stored name. A name that fits a
     // record once its blanks are stripped is compared whole; only a longer one is
     // compared by what a record keeps of it.
-    const SearchKey key = searchKey(name);
-
-    // Whole records only: a damaged tail shorter than a record is no player, and the
-    // next new player is written over it. Blocks hold whole records, so none straddles
-    // two blocks.
-    // A long name typed with blanks before it finds first the record that exactly this
-    // typing made; a record of the name alone only when there is none such.
-    std::int64_t count = 0;
-    std::int64_t hit = -1;
-    std::int64_t nameOnly = -1;
-    PlayerRec found;
-    PlayerRec foundByName;
+    Search found;
     const runtime::Status status =
-        runtime::readBlocks(m_accountsPath, kSearchBlock, [&](std::span<const std::byte> block) {
-            const std::size_t records = block.size() / kRecordSize;
-            for (std::size_t r = 0; r < records && count <= kMaxRecordIndex; ++r, ++count) {
-                const std::span<const std::byte, kRecordSize> record(block.data() + r * kRecordSize,
-                                                                     kRecordSize);
-                const Match match = nameMatch(nameInImage(record), key);
-                if (match == Match::AsTyped) {
-                    hit = count;
-                    found = fromImage(record);
-                    return false;
-                }
-                if (match == Match::NameOnly && nameOnly < 0) {
-                    nameOnly = count;
-                    foundByName = fromImage(record);
-                }
-            }
-            return count <= kMaxRecordIndex;
-        });
+        search([&](std::size_t blockSize,
+                   const auto& consume) { return m_file.readBlocks(blockSize, consume); },
+               searchKey(name), found);
     if (!status.ok())
         return {false, status, 0};
-    if (hit < 0 && nameOnly >= 0) {
-        hit = nameOnly;
-        found = foundByName;
+    if (found.hit >= 0) {
+        rec = found.found;
+        return {true, {}, positionOf(found.hit)};
     }
-    if (hit >= 0) {
-        rec = found;
-        return {true, {}, positionOf(hit)};
-    }
-    if (count > kMaxRecordIndex)
-        return {false,
-                runtime::Status::failure("The accounts file \"" + m_accountsPath.string() +
-                                         "\" has no room for another player"),
-                0};
-    return {false, {}, positionOf(count)};
+    if (found.count > kMaxRecordIndex)
+        return {false, noRoom(), 0};
+    return {false, {}, positionOf(found.count)};
 }
 
-runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t position) const
+runtime::Status PlayerStore::noRoom() const
 {
-    const auto refuse = [&](const std::string& why) {
-        return runtime::Status::failure("Cannot save the player at byte position " +
-                                        std::to_string(position) + " of \"" +
-                                        m_accountsPath.string() + "\": " + why);
-    };
+    return runtime::Status::failure("The accounts file \"" + accountsPath().string() +
+                                    "\" has no room for another player");
+}
+
+runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t position,
+                                        std::int32_t* savedAt) const
+{
     // Only a record boundary is a place for a record; anything else (0 before any
     // player was looked up) would overwrite parts of two players.
     const auto recordSize = static_cast<std::int32_t>(kRecordSize);
     if (position < 1 || (position - 1) % recordSize != 0)
-        return refuse("not the start of a record");
-
-    // A record past the append slot would leave a gap of zero bytes that later reads
-    // as players without names, so a record goes over one on file or right after them.
-    std::uintmax_t size = 0;
-    if (runtime::Status examined = runtime::fileSize(m_accountsPath, size); !examined)
-        return examined;
-    const auto records = size / kRecordSize;
-    if (static_cast<std::uintmax_t>((position - 1) / recordSize) > records)
-        return refuse("the file holds only " + std::to_string(records) +
-                      (records == 1 ? " record" : " records"));
+        return runtime::Status::failure("Cannot save the player at byte position " +
+                                        std::to_string(position) + " of \"" +
+                                        accountsPath().string() + "\": not the start of a record");
 
     const RecordImage image = toImage(rec);
-    return runtime::writeAt(m_accountsPath, position, image);
+    const auto name = std::span<const std::byte>(image).first(kNameSize);
+    std::int32_t target = position;
+    runtime::Status saved = m_file.change([&](runtime::KeptFile::Change& file) {
+        // The record at the position is this player's while it bears the same name.
+        bool own = false;
+        if ((position - 1) / recordSize < file.size() / recordSize) {
+            std::array<std::byte, kNameSize> onFile{};
+            std::size_t got = 0;
+            if (runtime::Status read = file.readAt(position, onFile, got); !read)
+                return read;
+            own = got == kNameSize && std::ranges::equal(onFile, name);
+        }
+        if (!own) {
+            // Another file stands here now (moved in, cut, emptied or made anew), or
+            // another record: the player is looked for as a start-up would look, and
+            // added after the whole records when not on file. A record past them would
+            // leave a gap that reads back as nameless players.
+            Search found;
+            const runtime::Status searched =
+                search([&](std::size_t blockSize,
+                           const auto& consume) { return file.readBlocks(blockSize, consume); },
+                       searchKey(runtime::fromWindows1252(rec.playerName)), found);
+            if (!searched)
+                return searched;
+            if (found.hit < 0 && found.count > kMaxRecordIndex)
+                return noRoom();
+            target = positionOf(found.hit >= 0 ? found.hit : found.count);
+        }
+        return file.writeAt(target, image);
+    });
+    if (saved && savedAt)
+        *savedAt = target;
+    return saved;
 }
 
 void PlayerStore::recordHandResult(PlayerRec& rec, cards::HandClass handClass) const

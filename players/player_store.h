@@ -2,11 +2,13 @@
 
 #include "cards/hand_tests.h"
 #include "players/player_rec.h"
+#include "runtime/files.h"
 #include "runtime/status.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace players {
@@ -23,30 +25,43 @@ struct [[nodiscard]] FindResult
     std::int32_t position = 0;
 };
 
-// The accounts file. Names passed in are UTF-8 text as typed.
+// The accounts file. Names passed in are UTF-8 text as typed. The file's folder is found
+// once, when the store is made (see runtime::KeptFile): every read and save goes to the
+// file there under its name.
 class PlayerStore
 {
 public:
     explicit PlayerStore(std::filesystem::path programFolder,
                          std::function<runtime::OleDate()> clock = runtime::now);
     virtual ~PlayerStore() = default;
-    PlayerStore(const PlayerStore&) = default;
-    PlayerStore& operator=(const PlayerStore&) = default;
+
+    // Claims the accounts file for this game while the store lasts (see
+    // runtime::KeptFile::claim); Unlockable says why in `reason`.
+    runtime::KeptFile::Claim claim(std::string& reason) { return m_file.claim(reason); }
 
     // A new account for the name as typed, created now with the given balance.
     PlayerRec makeRecord(std::string_view name, std::int32_t startCredits) const;
     // Loads the record into rec when the name is on file; a miss leaves rec as it was.
     FindResult findPlayer(std::string_view name, PlayerRec& rec) const;
+    // Saves the record at the position where it was found or is to be appended. A save
+    // never writes over another player: when the record at the position does not bear
+    // this record's name (the file was replaced, cut or emptied since), the player is
+    // looked for by name as findPlayer does and saved there, or appended when not on
+    // file. The look and the write are one open of the file. `savedAt`, when given,
+    // gets the position the record went to.
     // Virtual so that a test can put a slow or watched disk under the game's saves.
-    virtual runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position) const;
+    virtual runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position,
+                                       std::int32_t* savedAt = nullptr) const;
     // Books a settled hand: its pay from the pay table, its counters and, for the top
     // three classes, the date of the win.
     void recordHandResult(PlayerRec& rec, cards::HandClass handClass) const;
 
-    const std::filesystem::path& accountsPath() const noexcept { return m_accountsPath; }
+    const std::filesystem::path& accountsPath() const noexcept { return m_file.path(); }
 
 private:
-    std::filesystem::path m_accountsPath;
+    runtime::Status noRoom() const;
+
+    runtime::KeptFile m_file;
     std::function<runtime::OleDate()> m_clock;
 };
 

@@ -1,6 +1,8 @@
 #include "runtime/files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,11 +60,11 @@ private:
     int m_fd;
 };
 
-int openRetrying(const char* path, int flags, mode_t mode = 0)
+int openRetrying(const char* path, int flags, mode_t mode = 0, int folder = AT_FDCWD)
 {
     int fd;
     do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
+        fd = ::openat(folder, path, flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -96,10 +99,13 @@ struct Opened
     Status status;
 };
 
-Opened openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0)
+// `name` is opened relative to the folder descriptor `folder` (AT_FDCWD: as a path);
+// messages quote `path`.
+Opened openRegularAt(int folder, const std::filesystem::path& name,
+                     const std::filesystem::path& path, int flags, mode_t mode = 0)
 {
     Opened opened;
-    const int fd = openRetrying(path.c_str(), flags | O_NONBLOCK | O_NOCTTY, mode);
+    const int fd = openRetrying(name.c_str(), flags | O_NONBLOCK | O_NOCTTY, mode, folder);
     if (fd < 0) {
         const int error = errno;
         // A FIFO without a reader and a socket cannot even be opened (ENXIO); the
@@ -107,7 +113,7 @@ Opened openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0
         struct stat st
         {
         };
-        if (error != ENOENT && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        if (error != ENOENT && ::fstatat(folder, name.c_str(), &st, 0) == 0 && !S_ISREG(st.st_mode))
             opened.status = refuse("Cannot open", path, st.st_mode);
         else if (error == ENOENT && !(flags & O_CREAT))
             opened.absent = true;
@@ -135,6 +141,11 @@ Opened openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0
     }
     opened.fd = file.release();
     return opened;
+}
+
+Opened openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0)
+{
+    return openRegularAt(AT_FDCWD, path, path, flags, mode);
 }
 
 // Follows a chain of symbolic links to the path it finally names, which need not
@@ -181,6 +192,24 @@ int readFully(int fd, std::byte* data, std::size_t size, std::size_t& got)
     return 0;
 }
 
+// As readFully, from an offset, leaving the descriptor's own offset alone.
+int readFullyAt(int fd, std::byte* data, std::size_t size, off_t offset, std::size_t& got)
+{
+    got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, data + got, size - got, offset + static_cast<off_t>(got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 // Reads until end of file. Answers 0 or the errno of the failing read.
 int readAll(int fd, std::vector<std::byte>& out)
 {
@@ -208,9 +237,11 @@ int readAll(int fd, std::vector<std::byte>& out)
 }
 
 // Writes everything at an offset. A short write (a full disk, a file size limit) is
-// continued so that the real reason comes back as an errno.
-int writeAllAt(int fd, const std::byte* data, std::size_t size, off_t offset)
+// continued so that the real reason comes back as an errno; done tells how many bytes
+// went in before it.
+int writeAllAt(int fd, const std::byte* data, std::size_t size, off_t offset, std::size_t& done)
 {
+    done = 0;
     while (size > 0) {
         const ssize_t n = ::pwrite(fd, data, size, offset);
         if (n < 0) {
@@ -223,8 +254,15 @@ int writeAllAt(int fd, const std::byte* data, std::size_t size, off_t offset)
         data += n;
         size -= static_cast<std::size_t>(n);
         offset += n;
+        done += static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+int writeAllAt(int fd, const std::byte* data, std::size_t size, off_t offset)
+{
+    std::size_t done = 0;
+    return writeAllAt(fd, data, size, offset, done);
 }
 
 int syncRetrying(int fd)
@@ -236,15 +274,107 @@ int syncRetrying(int fd)
     return rc == 0 ? 0 : errno;
 }
 
-// Cuts the file back through its descriptor while that is open, else (after a failed
-// close has given the descriptor up) through its path. Answers 0 or the errno.
-int truncateRetrying(int fd, const std::filesystem::path& path, off_t size)
+int truncateRetrying(int fd, off_t size)
 {
     int rc;
     do {
-        rc = fd >= 0 ? ::ftruncate(fd, size) : ::truncate(path.c_str(), size);
+        rc = ::ftruncate(fd, size);
     } while (rc != 0 && errno == EINTR);
     return rc == 0 ? 0 : errno;
+}
+
+// What a write goes over, kept so that a write that fails at any step can be undone:
+// the bytes inside the file it replaces and the file's length before it.
+struct Undo
+{
+    off_t offset = 0;
+    off_t oldSize = 0;
+    std::size_t size = 0;    // the bytes the write was to put in
+    std::size_t written = 0; // the bytes it did put in
+    std::vector<std::byte> old;
+};
+
+int prepareUndo(int fd, off_t offset, std::size_t size, Undo& undo)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    undo = Undo{offset, st.st_size, size, 0, {}};
+    if (offset < st.st_size) {
+        undo.old.resize(std::min<std::size_t>(size, static_cast<std::size_t>(st.st_size - offset)));
+        std::size_t got = 0;
+        if (const int error = readFullyAt(fd, undo.old.data(), undo.old.size(), offset, got))
+            return error;
+        undo.old.resize(got);
+    }
+    return 0;
+}
+
+// Puts back what the write went over: the old bytes where it wrote over them (only
+// those it reached: a write cut short by a size limit reached no further, and could not
+// put back more), and the old length where it went past the end. Answers what could
+// not be undone, to be added to the message, or nothing.
+std::string putBack(int fd, const Undo& undo)
+{
+    std::string trouble;
+    const std::size_t back = std::min(undo.written, undo.old.size());
+    if (back > 0) {
+        if (const int error = writeAllAt(fd, undo.old.data(), back, undo.offset))
+            trouble += std::string("; nor can the bytes it wrote over be put back: ") +
+                       std::strerror(error);
+    }
+    if (undo.offset + static_cast<off_t>(undo.size) > undo.oldSize) {
+        if (const int cut = truncateRetrying(fd, undo.oldSize))
+            trouble += "; nor can it be given back its old length of " +
+                       std::to_string(undo.oldSize) + " bytes: " + std::strerror(cut);
+    }
+    // Best effort: the step that failed may well fail the flush again.
+    syncRetrying(fd);
+    return trouble;
+}
+
+// Writes bytes at an offset and flushes them; a failure at either step is undone.
+Status writeUndoable(int fd, const std::filesystem::path& path, off_t offset,
+                     std::span<const std::byte> bytes, Undo& undo)
+{
+    if (const int error = prepareUndo(fd, offset, bytes.size(), undo))
+        return failure("Cannot read", path, error);
+    if (const int error = writeAllAt(fd, bytes.data(), bytes.size(), offset, undo.written))
+        return Status::failure(describe("Cannot write", path, error) + putBack(fd, undo));
+    if (const int error = syncRetrying(fd))
+        return Status::failure(describe("Cannot flush", path, error) + putBack(fd, undo));
+    return {};
+}
+
+// Closes a descriptor that was written through. close() can report a write error of
+// its own (on a network file system); the write is then undone through a copy of the
+// descriptor taken before, since the closed one is gone whatever close answers.
+Status closeUndoable(Descriptor& file, const std::filesystem::path& path, const Undo& undo)
+{
+    Descriptor spare(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
+    const int spareError = spare.valid() ? 0 : errno;
+    if (const int error = file.closeChecked()) {
+        std::string message = describe("Cannot close", path, error);
+        if (spare.valid())
+            message += putBack(spare.get(), undo);
+        else
+            message +=
+                std::string("; nor can what it wrote be undone: ") + std::strerror(spareError);
+        return Status::failure(std::move(message));
+    }
+    return {};
+}
+
+// The 0-based offset of a 1-based position that a write of `size` bytes can start at,
+// or -1.
+off_t offsetOf(std::int64_t position, std::size_t size)
+{
+    if (position < 1 ||
+        position - 1 > std::numeric_limits<off_t>::max() - static_cast<std::int64_t>(size))
+        return -1;
+    return static_cast<off_t>(position - 1);
 }
 
 // A rename is only durable once the folder that holds the name is on disk too.
@@ -331,44 +461,258 @@ Status readBlocks(const std::filesystem::path& path, std::size_t blockSize,
 Status writeAt(const std::filesystem::path& path, std::int64_t position,
                std::span<const std::byte> bytes)
 {
-    if (position < 1 ||
-        position - 1 > std::numeric_limits<off_t>::max() - static_cast<std::int64_t>(bytes.size()))
+    const off_t offset = offsetOf(position, bytes.size());
+    if (offset < 0)
         return Status::failure("Cannot write \"" + path.string() + "\" at byte position " +
                                std::to_string(position));
-    const off_t offset = static_cast<off_t>(position - 1);
 
-    Opened opened = openRegular(path, O_WRONLY | O_CREAT, 0666);
+    // Read as well as written: the bytes a write goes over are read first, so that a
+    // write that fails at any step (half-way on a full disk, at the flush or at the
+    // close after it) leaves neither a fragment of a record behind nor half of one.
+    Opened opened = openRegular(path, O_RDWR | O_CREAT, 0666);
     if (!opened.status)
         return opened.status;
     Descriptor file(opened.fd);
+    Undo undo;
+    if (Status written = writeUndoable(file.get(), path, offset, bytes, undo); !written)
+        return written;
+    return closeUndoable(file, path, undo);
+}
 
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// --- KeptFile ---------------------------------------------------------------------------
+
+namespace {
+
+enum class Lock { Held, HeldByOther, Failed };
+
+Lock lockExclusive(int fd, int& error)
+{
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    error = rc == 0 ? 0 : errno;
+    return rc == 0 ? Lock::Held : error == EWOULDBLOCK ? Lock::HeldByOther : Lock::Failed;
+}
+
+bool sameInode(int a, int b)
+{
+    struct stat sa
+    {
+    };
+    struct stat sb
+    {
+    };
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+KeptFile::KeptFile(std::filesystem::path path) : m_path(std::move(path))
+{
+    std::filesystem::path target = m_path;
+    if (followLinks(target) != 0 || !target.has_filename())
+        return; // opened by its path as given; the open reports what is wrong
+    m_folderPath = target.parent_path();
+    if (m_folderPath.empty())
+        m_folderPath = ".";
+    m_name = target.filename();
+    // O_PATH needs no right to list the folder, only to pass through it.
+    m_folder = openRetrying(m_folderPath.c_str(), O_PATH | O_DIRECTORY);
+}
+
+KeptFile::~KeptFile()
+{
+    for (const int fd : {m_fileLock, m_folderLock, m_folder}) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+int KeptFile::openAt(int flags, unsigned mode, bool& absent, Status& status) const
+{
+    Opened opened = m_folder >= 0 ? openRegularAt(m_folder, m_name, m_path, flags, mode)
+                                  : openRegular(m_path, flags, mode);
+    absent = opened.absent;
+    status = std::move(opened.status);
+    return opened.fd;
+}
+
+KeptFile::Claim KeptFile::claim(std::string& reason)
+{
+    reason.clear();
+    std::string why;
+    int error = 0;
+
+    // The folder, for the paths that reach this file by other names.
+    Lock folder = Lock::Failed;
+    if (m_folder >= 0) {
+        // flock needs a descriptor opened for reading, which a folder that cannot be
+        // listed does not give; its file's lock below still guards it.
+        const int fd = openRetrying(".", O_RDONLY | O_DIRECTORY, 0, m_folder);
+        if (fd < 0) {
+            why =
+                "cannot open the folder \"" + m_folderPath.string() + "\": " + std::strerror(errno);
+        } else {
+            folder = lockExclusive(fd, error);
+            if (folder == Lock::Held)
+                m_folderLock = fd;
+            else
+                ::close(fd);
+            if (folder == Lock::Failed)
+                why = "cannot lock the folder \"" + m_folderPath.string() +
+                      "\": " + std::strerror(error);
+        }
+    }
+
+    // The file itself, for its hard links and where the folder cannot be locked. An
+    // absent file is created now, as the start of play would create it.
+    Lock file = Lock::Failed;
+    bool absent = false;
+    Status opened;
+    const int fd = openAt(O_RDONLY | O_CREAT, 0666, absent, opened);
+    if (fd < 0) {
+        if (!why.empty())
+            why += "; ";
+        why += "cannot open: " + opened.message();
+    } else {
+        file = lockExclusive(fd, error);
+        if (file == Lock::Held) {
+            m_fileLock = fd;
+        } else {
+            ::close(fd);
+            if (file == Lock::Failed) {
+                if (!why.empty())
+                    why += "; ";
+                why += "cannot lock \"" + m_path.string() + "\": " + std::strerror(error);
+            }
+        }
+    }
+
+    if (folder == Lock::HeldByOther || file == Lock::HeldByOther) {
+        for (int* held : {&m_folderLock, &m_fileLock}) {
+            if (*held >= 0)
+                ::close(std::exchange(*held, -1));
+        }
+        return Claim::HeldByOther;
+    }
+    if (folder == Lock::Held || file == Lock::Held)
+        return Claim::Held;
+    reason = why;
+    return Claim::Unlockable;
+}
+
+Status KeptFile::readBlocks(std::size_t blockSize,
+                            const std::function<bool(std::span<const std::byte>)>& consume) const
+{
+    if (blockSize == 0)
+        return Status::failure("Cannot read \"" + m_path.string() + "\" in blocks of no bytes");
+    bool absent = false;
+    Status status;
+    const int fd = openAt(O_RDONLY, 0, absent, status);
+    if (fd < 0)
+        return status;
+    Descriptor file(fd);
+    Change reading(file.get(), m_path, 0);
+    return reading.readBlocks(blockSize, consume);
+}
+
+Status KeptFile::change(const std::function<Status(Change&)>& change) const
+{
+    bool absent = false;
+    Status status;
+    const int fd = openAt(O_RDWR | O_CREAT, 0666, absent, status);
+    if (fd < 0)
+        return status;
+    Descriptor file(fd);
     struct stat st
     {
     };
     if (::fstat(file.get(), &st) != 0)
-        return failure("Cannot examine", path);
-    const off_t oldSize = st.st_size;
+        return failure("Cannot examine", m_path);
 
-    // A write past the old end that fails at any step, half-way on a full disk or at
-    // the flush or the close after it, must not leave a fragment of a record behind:
-    // the file gets its old length back. A write inside the file has nothing to undo.
-    const bool extends = offset + static_cast<off_t>(bytes.size()) > oldSize;
-    const auto undo = [&](const char* what, int error) {
-        std::string message = describe(what, path, error);
-        if (extends) {
-            if (const int cut = truncateRetrying(file.get(), path, oldSize))
-                message += "; nor can it be given back its old length of " +
-                           std::to_string(oldSize) + " bytes: " + std::strerror(cut);
+    // Another file under the name (one moved in, or made anew after the old was
+    // deleted) is this game's accounts from now on: the claim moves to it, unless
+    // another game holds it, which then keeps it alone.
+    if (m_fileLock >= 0 && !sameInode(m_fileLock, file.get())) {
+        int error = 0;
+        switch (lockExclusive(file.get(), error)) {
+        case Lock::Held: {
+            const int kept = ::fcntl(file.get(), F_DUPFD_CLOEXEC, 0);
+            if (kept >= 0)
+                ::close(std::exchange(m_fileLock, kept));
+            break;
         }
-        return Status::failure(std::move(message));
-    };
+        case Lock::HeldByOther:
+            return Status::failure("Cannot write \"" + m_path.string() +
+                                   "\": another game now keeps the file under this name");
+        case Lock::Failed:
+            break;
+        }
+    }
 
-    if (const int error = writeAllAt(file.get(), bytes.data(), bytes.size(), offset))
-        return undo("Cannot write", error);
-    if (const int error = syncRetrying(file.get()))
-        return undo("Cannot flush", error);
-    if (const int error = file.closeChecked())
-        return undo("Cannot close", error);
+    Change changing(file.get(), m_path, st.st_size);
+    if (Status changed = change(changing); !changed)
+        return changed;
+    if (!changing.m_wrote)
+        return {};
+    const Undo undo{static_cast<off_t>(changing.m_offset), static_cast<off_t>(changing.m_oldSize),
+                    changing.m_written, changing.m_written, changing.m_old};
+    return closeUndoable(file, m_path, undo);
+}
+
+Status KeptFile::Change::readBlocks(std::size_t blockSize,
+                                    const std::function<bool(std::span<const std::byte>)>& consume)
+{
+    if (blockSize == 0)
+        return Status::failure("Cannot read \"" + m_path.string() + "\" in blocks of no bytes");
+    std::vector<std::byte> block(blockSize);
+    off_t offset = 0;
+    for (;;) {
+        // Every block is filled before it is handed on, so that only the last is short.
+        std::size_t used = 0;
+        if (const int error = readFullyAt(m_fd, block.data(), blockSize, offset, used))
+            return failure("Cannot read", m_path, error);
+        offset += static_cast<off_t>(used);
+        if (used > 0 && !consume(std::span<const std::byte>(block.data(), used)))
+            return {};
+        if (used < blockSize)
+            return {};
+    }
+}
+
+Status KeptFile::Change::readAt(std::int64_t position, std::span<std::byte> out, std::size_t& got)
+{
+    got = 0;
+    const off_t offset = offsetOf(position, out.size());
+    if (offset < 0)
+        return Status::failure("Cannot read \"" + m_path.string() + "\" at byte position " +
+                               std::to_string(position));
+    if (const int error = readFullyAt(m_fd, out.data(), out.size(), offset, got))
+        return failure("Cannot read", m_path, error);
+    return {};
+}
+
+Status KeptFile::Change::writeAt(std::int64_t position, std::span<const std::byte> bytes)
+{
+    const off_t offset = offsetOf(position, bytes.size());
+    if (offset < 0 || m_wrote)
+        return Status::failure("Cannot write \"" + m_path.string() + "\" at byte position " +
+                               std::to_string(position));
+    Undo undo;
+    if (Status written = writeUndoable(m_fd, m_path, offset, bytes, undo); !written)
+        return written;
+    m_wrote = true;
+    m_offset = undo.offset;
+    m_oldSize = undo.oldSize;
+    m_written = undo.size;
+    m_old = std::move(undo.old);
     return {};
 }
 

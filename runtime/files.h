@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace runtime {
@@ -33,9 +34,101 @@ Status readBlocks(const std::filesystem::path& path, std::size_t blockSize,
                   const std::function<bool(std::span<const std::byte>)>& consume);
 
 // Writes bytes at a 1-based byte position with one positioned write, then flushes
-// them to disk. Creates an absent file; never shortens one.
+// them to disk. Creates an absent file; never shortens one. A write that fails at any
+// step (part-way at the write, at the flush or at the close) puts back the bytes it
+// wrote over and the file's old length: the file holds either all of the new bytes or
+// none of them.
 Status writeAt(const std::filesystem::path& path, std::int64_t position,
                std::span<const std::byte> bytes);
+
+// A write past the file size limit (ulimit -f, RLIMIT_FSIZE) ends the process by SIGXFSZ
+// unless the signal is ignored; ignored, the write fails with EFBIG like a full disk,
+// and writeAt puts the file back. The game calls this before it writes anything.
+void ignoreFileSizeSignal();
+
+// The accounts file as the game keeps it while it runs. Its path is resolved once, when
+// this is made: a symbolic link (or a chain of them) is followed to the file it names,
+// or, when that does not exist yet, to the folder it would be created in. That folder
+// is held open, and every later open of the file goes through it by name, so a rename
+// of the folder (or of one above it) cannot send a save into another file. Where the
+// folder cannot be opened, the file is opened by its path as given.
+class KeptFile
+{
+public:
+    enum class Claim {
+        Held,        // this process holds the file (and its folder where it can be locked)
+        HeldByOther, // another process holds the file or its folder
+        Unlockable,  // neither can be locked at all
+    };
+
+    explicit KeptFile(std::filesystem::path path);
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+    ~KeptFile();
+
+    // The path as given, for messages.
+    const std::filesystem::path& path() const noexcept { return m_path; }
+
+    // Claims the file for this process as long as this object lasts: an advisory lock on
+    // the folder it is in and one on the file itself, created empty when absent. The
+    // folder's lock covers another spelling of the path; the file's covers hard links of
+    // it in other folders, and a folder that cannot be listed (so cannot be locked).
+    // Unlockable says why in `reason`. The kernel drops both when the process ends.
+    Claim claim(std::string& reason);
+
+    // As readBlocks above, for this file.
+    Status readBlocks(std::size_t blockSize,
+                      const std::function<bool(std::span<const std::byte>)>& consume) const;
+
+    // The file opened for one change: what `change` reads and what it writes are one
+    // open descriptor, so nothing can slip in between a look and a write.
+    class Change
+    {
+    public:
+        // The file's size when it was opened.
+        std::int64_t size() const noexcept { return m_size; }
+        // Reads from the file's start in blocks, as readBlocks does.
+        Status readBlocks(std::size_t blockSize,
+                          const std::function<bool(std::span<const std::byte>)>& consume);
+        // Reads up to out.size() bytes at a 1-based position; got tells how many came.
+        Status readAt(std::int64_t position, std::span<std::byte> out, std::size_t& got);
+        // Writes and flushes as writeAt does, undoing a failed write. One write per change.
+        Status writeAt(std::int64_t position, std::span<const std::byte> bytes);
+
+    private:
+        friend class KeptFile;
+        Change(int fd, const std::filesystem::path& path, std::int64_t size)
+            : m_fd(fd), m_path(path), m_size(size)
+        {
+        }
+        int m_fd;
+        const std::filesystem::path& m_path;
+        std::int64_t m_size;
+        // What the write put over, to be put back when the close fails.
+        bool m_wrote = false;
+        std::int64_t m_offset = 0;
+        std::int64_t m_oldSize = 0;
+        std::size_t m_written = 0;
+        std::vector<std::byte> m_old;
+    };
+
+    // Opens the file for reading and writing (created when absent), runs `change` on it,
+    // and closes it; a close that fails undoes what the change wrote. When this process
+    // holds the file and another file now stands under its name (moved in by another
+    // program), the claim moves to that file, or, when another game holds it, nothing
+    // is written.
+    Status change(const std::function<Status(Change&)>& change) const;
+
+private:
+    int openAt(int flags, unsigned mode, bool& absent, Status& status) const;
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_folderPath; // where the file really is
+    std::filesystem::path m_name;       // its name there
+    int m_folder = -1;                  // O_PATH descriptor of m_folderPath, or -1
+    int m_folderLock = -1;
+    mutable int m_fileLock = -1;
+};
 
 // Copies a whole file through a temporary file beside the destination that is then
 // renamed into place, so a failed copy leaves no half-written destination. A

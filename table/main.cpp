@@ -1,7 +1,6 @@
 #include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/files.h"
-#include "runtime/folder_lock.h"
 #include "runtime/gui/desktop.h"
 #include "runtime/gui/termination_signals.h"
 #include "runtime/random.h"
@@ -14,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
+#include <string>
 
 namespace {
 
@@ -44,15 +43,6 @@ public:
     ~SaveOnExit() { g_gameToSave = nullptr; }
 };
 
-// The folder where the accounts file really is: two program folders whose accounts
-// files are links to one file are one game's accounts.
-std::filesystem::path accountsFolder(const std::filesystem::path& accounts)
-{
-    std::error_code error;
-    const std::filesystem::path real = std::filesystem::weakly_canonical(accounts, error);
-    return (error ? accounts : real).parent_path();
-}
-
 QString alreadyRunning(const std::filesystem::path& accounts)
 {
     return QStringLiteral("Deuces Wild Video Poker is already running.\r\n"
@@ -65,26 +55,29 @@ QString alreadyRunning(const std::filesystem::path& accounts)
 
 int main(int argc, char** argv)
 {
+    // A file size limit (ulimit -f) makes a save fail like a full disk, not end the game.
+    runtime::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Deuces Wild Video Poker"));
 
     runtime::QtDesktop desktop;
     players::PlayerStore store(runtime::programFolder());
 
-    // A second game on the same accounts would save its own copy of a player over the
-    // first one's; it goes before it has read anything. A folder that cannot be locked
-    // at all (a file system without locks) still gets its game.
-    const runtime::FolderLock claim(accountsFolder(store.accountsPath()));
-    switch (claim.state()) {
-    case runtime::FolderLock::State::HeldByOther:
+    // A second game on the same accounts file (by whatever path, link or folder) would
+    // save its own copy of a player over the first one's; it goes before it has read
+    // anything. Accounts that cannot be locked at all (a file system without locks)
+    // still get their game.
+    std::string unguarded;
+    switch (store.claim(unguarded)) {
+    case runtime::KeptFile::Claim::HeldByOther:
         desktop.messageBox(nullptr, alreadyRunning(store.accountsPath()),
                            QApplication::applicationName());
         return EXIT_FAILURE;
-    case runtime::FolderLock::State::Unlockable:
+    case runtime::KeptFile::Claim::Unlockable:
         std::fprintf(stderr, "Playing without a guard against a second game: %s\n",
-                     claim.reason().c_str());
+                     unguarded.c_str());
         break;
-    case runtime::FolderLock::State::Held:
+    case runtime::KeptFile::Claim::Held:
         break;
     }
 

@@ -322,12 +322,11 @@ def eio_write(binary):
 
 @case
 def eio_flush(binary):
-    """The disk fails the flush after the write: reported; the record is whole."""
+    """The disk fails the flush after the write: reported, and the write undone, so that
+    the record is the old one whole rather than whatever of the new one reached the disk."""
     folder, records, players = with_injected_error(binary, "fsync", "eio-flush")
-    if len(players) != 3 or players[0].image != records[0] or players[2].image != records[2]:
-        fail("records other than the player's changed")
-    if check_booked_from(xgame.Player(records[1]), players[1]) != 2:
-        fail("the record does not hold the two hands played")
+    if [p.image for p in players] != records:
+        fail("a record changed although every flush failed")
     xgame.remove_workfolder(folder)
 
 

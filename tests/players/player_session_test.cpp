@@ -4,11 +4,14 @@
 
 #include "players/credits.h"
 #include "players/player_store.h"
+#include "runtime/files.h"
 
 #include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -393,6 +396,155 @@ TEST_F(Commands, FailedWriteOfTheNewPlayerKeepsTheCurrentOne)
     EXPECT_EQ(session.position(), 1);
     EXPECT_EQ(records(), 2u);
     EXPECT_EQ(onFile(1), current);
+}
+
+// --- the accounts file changed under the running game ------------------------------
+
+// Bob plays at byte position 93 of a file that holds Alice and him; then another
+// program changes the file. A save never writes over a record that is not Bob's.
+class ChangedFile : public Session
+{
+protected:
+    void SetUp() override
+    {
+        writeAccounts({alice, bob});
+        ASSERT_EQ(session.start("Bob").outcome, SessionOutcome::Loaded);
+        ASSERT_EQ(session.position(), 93);
+        play(session, 10);
+        ASSERT_EQ(session.save().outcome, SessionOutcome::Saved);
+        play(session, 10);
+    }
+
+    // Another program writes a file beside the accounts and renames it over them.
+    void moveIn(const std::vector<PlayerRec>& records) const
+    {
+        test_records::writeAccounts(dir / "incoming", records);
+        fs::rename(dir / "incoming", file());
+    }
+
+    Bytes head(std::size_t size) const
+    {
+        const Bytes all = readBytes(file());
+        return Bytes(all.begin(),
+                     all.begin() + static_cast<std::ptrdiff_t>(std::min(size, all.size())));
+    }
+
+    PlayerRec carol = [] {
+        PlayerRec rec = account("Carol", 4000);
+        rec.handsPlayed = 20;
+        rec.handsWon = 8;
+        rec.handsLost = 12;
+        rec.threeOfAKinds = 7;
+        return rec;
+    }();
+};
+
+TEST_F(ChangedFile, TheNormalSaveStillWritesInPlace)
+{
+    const Bytes aliceImage = test_records::imagesOf({alice});
+    ASSERT_EQ(session.save().outcome, SessionOutcome::Saved);
+    EXPECT_EQ(session.position(), 93);
+    EXPECT_EQ(records(), 2u);
+    EXPECT_EQ(head(92), aliceImage);
+    EXPECT_EQ(onFile(93), session.player());
+}
+
+TEST_F(ChangedFile, AReplacedFileKeepsItsPlayersAndGetsThePlayerAppended)
+{
+    moveIn({alice, carol});
+    const Bytes replacement = readBytes(file());
+    const players::SessionResult saved = session.save();
+    EXPECT_EQ(saved.outcome, SessionOutcome::Saved) << saved.status.message();
+    EXPECT_EQ(head(184), replacement) << "Alice and Carol, byte for byte";
+    EXPECT_EQ(records(), 3u);
+    EXPECT_EQ(session.position(), 185);
+    EXPECT_EQ(onFile(185), session.player());
+
+    // From then on Bob is saved at his new place.
+    play(session, 10);
+    ASSERT_EQ(session.save().outcome, SessionOutcome::Saved);
+    EXPECT_EQ(records(), 3u);
+    EXPECT_EQ(head(184), replacement);
+    EXPECT_EQ(onFile(185), session.player());
+}
+
+TEST_F(ChangedFile, AFileWhereThePlayerStandsElsewhereIsSavedThere)
+{
+    PlayerRec olderBob = bob;
+    moveIn({olderBob, carol});
+    const Bytes carolImage = test_records::imagesOf({carol});
+    ASSERT_EQ(session.save().outcome, SessionOutcome::Saved);
+    EXPECT_EQ(session.position(), 1);
+    EXPECT_EQ(records(), 2u);
+    EXPECT_EQ(onFile(1), session.player());
+    const Bytes all = readBytes(file());
+    EXPECT_EQ(Bytes(all.begin() + 92, all.end()), carolImage);
+}
+
+TEST_F(ChangedFile, ADeletedOrEmptiedFileGetsThePlayerBackAsItsFirstRecord)
+{
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "deleted" : "emptied");
+        if (deleted)
+            fs::remove(file());
+        else
+            fs::resize_file(file(), 0);
+        const players::SessionResult saved = session.save();
+        EXPECT_EQ(saved.outcome, SessionOutcome::Saved) << saved.status.message();
+        EXPECT_EQ(session.position(), 1);
+        EXPECT_EQ(records(), 1u);
+        EXPECT_EQ(onFile(1), session.player());
+    }
+    // The player commands, which save first, work again.
+    EXPECT_EQ(session.newPlayer("Dave").outcome, SessionOutcome::Created);
+    EXPECT_EQ(session.position(), 93);
+    EXPECT_EQ(session.changePlayer("Bob").outcome, SessionOutcome::Loaded);
+    EXPECT_EQ(session.position(), 1);
+    EXPECT_EQ(records(), 2u);
+}
+
+// The case of the issue, in a child process as the game runs (SIGXFSZ at its default
+// until the game ignores it): Alice, then Bob with 256 credits; a limit of 133 bytes
+// stops the save of Bob's new balance after its low byte. The save fails, nothing ends,
+// and the file is what it was, byte for byte; a new player past the limit leaves no
+// fragment either.
+TEST(SizeLimit, ASaveCutShortLeavesEveryByteAsItWas)
+{
+    TempFolder dir;
+    const fs::path file = dir / "Players.dat";
+    PlayerRec alice = account("Alice", 200);
+    PlayerRec bob = account("Bob", 256);
+    test_records::writeAccounts(file, {alice, bob});
+    const Bytes before = readBytes(file);
+    struct Case
+    {
+        const char* what;
+        rlim_t limit;
+        bool newPlayer;
+    };
+    for (const Case c : {Case{"a save inside the file", 133, false},
+                         Case{"a new player just past the end", 2 * 92 + 16, true}}) {
+        SCOPED_TRACE(c.what);
+        const int ended = test_files::inChild([&] {
+            runtime::ignoreFileSizeSignal();
+            PlayerStore store(dir.path(), [] { return kMoment; });
+            PlayerSession session(store);
+            if (session.start("Bob").outcome != SessionOutcome::Loaded)
+                return 10;
+            // New Player saves Bob first, in place and within the limit: unchanged, his
+            // record is written as it stands.
+            if (!c.newPlayer)
+                session.takeStake(5);
+            test_files::limitFileSize(c.limit);
+            const players::SessionResult result =
+                c.newPlayer ? session.newPlayer("Carol") : session.save();
+            if (result.outcome != SessionOutcome::Failed || result.status.ok())
+                return 11;
+            return 0;
+        });
+        EXPECT_EQ(ended, 0);
+        EXPECT_EQ(readBytes(file), before);
+    }
 }
 
 TEST(Credits, StopAtTheRecordsLimits)

@@ -224,7 +224,9 @@ TEST_F(Store, FindsTheFirstOfTwoEqualNames)
     createPlayer("Twin", 100);
     PlayerRec second;
     second = store.makeRecord("TWIN ", 300);
-    ASSERT_TRUE(store.savePlayer(second, 93).ok());
+    // Written past the store: a save of a name on file goes to that record.
+    const players::RecordImage image = players::toImage(second);
+    writeBytes(file(), concat({readBytes(file()), Bytes(image.begin(), image.end())}));
 
     PlayerRec rec;
     const players::FindResult result = store.findPlayer("twin", rec);
@@ -499,37 +501,63 @@ TEST_F(Store, RefusesPositionsOffARecordBoundary)
     EXPECT_EQ(readBytes(file()), before);
 }
 
-TEST_F(Store, RefusesPositionsPastTheAppendSlot)
+TEST_F(Store, APositionPastTheRecordsAppendsRightAfterThem)
 {
     // Writing past the slot just after the last record would leave a gap that reads
-    // back as nameless players of zero bytes.
+    // back as nameless players of zero bytes: a record is added after the whole ones.
     PlayerRec rec;
     rec = store.makeRecord("Mallory", 200);
-    for (const std::int32_t position : {93, 185}) {
-        EXPECT_FALSE(store.savePlayer(rec, position).ok()) << position;
-        EXPECT_FALSE(fs::exists(file())) << position;
-    }
+    std::int32_t savedAt = 0;
+    ASSERT_TRUE(store.savePlayer(rec, 185, &savedAt).ok());
+    EXPECT_EQ(savedAt, 1);
+    EXPECT_EQ(fs::file_size(file()), 92u);
+    fs::remove(file());
 
     createPlayer("Alice");
     createPlayer("Bob");
     const Bytes twoRecords = readBytes(file());
     // A fragment of a record after them counts for no record.
     writeBytes(file(), concat({twoRecords, bytesOf("Eve" + std::string(40, ' '))}));
-    const Bytes before = readBytes(file());
     const std::int32_t farAway = 1 + 92 * ((std::numeric_limits<std::int32_t>::max() - 1) / 92);
     for (const std::int32_t position : {277, 369, 1 + 92 * 1000, farAway}) {
-        const runtime::Status status = store.savePlayer(rec, position);
-        EXPECT_FALSE(status.ok()) << position;
-        EXPECT_NE(status.message().find("Players.dat"), std::string::npos) << status.message();
+        SCOPED_TRACE(position);
+        ASSERT_TRUE(store.savePlayer(rec, position, &savedAt).ok());
+        // The first save appends Mallory; each later one finds her there.
+        EXPECT_EQ(savedAt, 185);
+        const Bytes after = readBytes(file());
+        ASSERT_EQ(after.size(), 276u);
+        EXPECT_EQ(Bytes(after.begin(), after.begin() + 184), twoRecords);
     }
-    EXPECT_EQ(readBytes(file()), before);
-
-    // The slot right after the whole records is the one place a record is added.
-    ASSERT_TRUE(store.savePlayer(rec, 185).ok());
-    EXPECT_EQ(fs::file_size(file()), 276u);
     const players::FindResult result = store.findPlayer("mallory", rec);
     ASSERT_TRUE(result.found);
     EXPECT_EQ(result.position, 185);
+}
+
+// The file changed since the player was found: another record stands at the position.
+// It keeps every byte; the player is appended, or saved where the file now holds him.
+TEST_F(Store, NeverWritesOverAnotherPlayersRecord)
+{
+    createPlayer("Alice");
+    createPlayer("Carol", 4000);
+    const Bytes before = readBytes(file());
+    PlayerRec bob = store.makeRecord("Bob", 256);
+    std::int32_t savedAt = 0;
+    ASSERT_TRUE(store.savePlayer(bob, 93, &savedAt).ok());
+    EXPECT_EQ(savedAt, 185);
+    Bytes after = readBytes(file());
+    ASSERT_EQ(after.size(), 276u);
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + 184), before);
+
+    // Bob's own record, found by his name, is the one written next time.
+    bob.credits = 300;
+    ASSERT_TRUE(store.savePlayer(bob, 1, &savedAt).ok());
+    EXPECT_EQ(savedAt, 185);
+    after = readBytes(file());
+    ASSERT_EQ(after.size(), 276u);
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + 184), before);
+    PlayerRec back;
+    ASSERT_TRUE(store.findPlayer("bob", back).found);
+    EXPECT_EQ(back, bob);
 }
 
 TEST_F(Store, ADamagedTailIsIgnoredAndWrittenOver)

@@ -17,7 +17,6 @@ extern "C" {
 int __real_fsync(int fd);
 int __real_close(int fd);
 int __real_ftruncate(int fd, off_t length);
-int __real_truncate(const char* path, off_t length);
 }
 
 namespace {
@@ -28,8 +27,7 @@ struct Faults
     int fsync = 0;
     int close = 0;
     int ftruncate = 0;
-    int truncate = 0;
-    int cuts = 0; // calls of ftruncate and truncate, failed or not
+    int cuts = 0; // calls of ftruncate, failed or not
 };
 
 Faults faults;
@@ -76,16 +74,6 @@ extern "C" int __wrap_ftruncate(int fd, off_t length)
     return __real_ftruncate(fd, length);
 }
 
-extern "C" int __wrap_truncate(const char* path, off_t length)
-{
-    ++faults.cuts;
-    if (faults.truncate != 0) {
-        errno = faults.truncate;
-        return -1;
-    }
-    return __real_truncate(path, length);
-}
-
 namespace {
 
 using test_files::Bytes;
@@ -125,7 +113,7 @@ Attempt writeWhileFailing(const Faults& wanted, std::int64_t position, const std
     return attempt;
 }
 
-TEST(WriteAtFaults, AnyFailureAfterAWritePastTheEndGivesTheFileItsOldLength)
+TEST(WriteAtFaults, AnyFailureAfterAWriteGivesTheFileItsOldBytesAndLength)
 {
     struct Case
     {
@@ -135,8 +123,8 @@ TEST(WriteAtFaults, AnyFailureAfterAWritePastTheEndGivesTheFileItsOldLength)
         const char* reported;
         const char* after;
     };
-    // Only what lay past the old end goes: bytes written over inside the file stay
-    // written, as they do when a write inside it fails at the flush.
+    // What lay past the old end goes, and the bytes written over inside the file are
+    // put back: a record is the old one or the new one, never a mix.
     const Case cases[] = {
         {"flush fails after an append", {.fsync = EIO}, 11, "Cannot flush", "0123456789"},
         {"close fails after an append", {.close = EIO}, 11, "Cannot close", "0123456789"},
@@ -144,7 +132,7 @@ TEST(WriteAtFaults, AnyFailureAfterAWritePastTheEndGivesTheFileItsOldLength)
          {.fsync = ENOSPC},
          7,
          "Cannot flush",
-         "012345a re"},
+         "0123456789"},
         {"close fails after a write past a gap",
          {.close = EDQUOT},
          40,
@@ -163,14 +151,15 @@ TEST(WriteAtFaults, AnyFailureAfterAWritePastTheEndGivesTheFileItsOldLength)
     }
 }
 
-TEST(WriteAtFaults, AFailureInsideTheFileCutsNothing)
+TEST(WriteAtFaults, AFailureInsideTheFilePutsTheOldBytesBackAndCutsNothing)
 {
     for (const Faults& f : {Faults{.fsync = EIO}, Faults{.close = EIO}}) {
         const Attempt a = writeWhileFailing(f, 3, "abc");
         EXPECT_FALSE(a.status.ok());
         EXPECT_EQ(a.cuts, 0);
-        // What was written stays: the flush or close failed, not the write.
-        EXPECT_EQ(a.after, bytesOf("01abc56789"));
+        // The write itself went in; the flush or the close failed, and the bytes it
+        // went over are back.
+        EXPECT_EQ(a.after, bytesOf("0123456789"));
     }
 }
 
@@ -186,7 +175,10 @@ TEST(WriteAtFaults, AFileThatCannotBeCutBackIsReportedAsSuch)
         {"flush, then the cut through the descriptor",
          {.fsync = EIO, .ftruncate = EPERM},
          "Cannot flush"},
-        {"close, then the cut through the path", {.close = EIO, .truncate = EROFS}, "Cannot close"},
+        // The closed descriptor is gone; a copy of it taken before the close does the cut.
+        {"close, then the cut through a copy of the descriptor",
+         {.close = EIO, .ftruncate = EROFS},
+         "Cannot close"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

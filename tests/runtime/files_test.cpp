@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <span>
@@ -187,8 +188,58 @@ TEST(WriteAt, AWriteCutShortLeavesTheFileAsItWas)
             EXPECT_FALSE(status.ok()) << position;
             EXPECT_EQ(status.message().find("old length"), std::string::npos) << status.message();
         }
-        EXPECT_EQ(fs::file_size(file), 100u) << position;
+        // Every byte, not only the length: the bytes written over inside the file are
+        // back as well.
+        EXPECT_EQ(readBytes(file), before) << position;
     }
+}
+
+// As the game runs: SIGXFSZ at its default until the game ignores it. A write that
+// crosses the limit then fails like a full disk, and the file keeps every old byte,
+// whether the write began inside it, at its end or past a gap.
+TEST(WriteAt, AFileSizeLimitNeitherEndsTheProgramNorTearsTheFile)
+{
+    TempFolder dir;
+    const fs::path file = dir / "f";
+    const Bytes before = patternBytes(100);
+    struct Case
+    {
+        std::int64_t position;
+        rlim_t limit;
+    };
+    // Inside a file already longer than the limit, across its end, at its end, past it.
+    for (const Case c : {Case{41, 60}, Case{81, 120}, Case{101, 120}, Case{111, 120}}) {
+        SCOPED_TRACE(c.position);
+        writeBytes(file, before);
+        const int ended = test_files::inChild([&] {
+            runtime::ignoreFileSizeSignal();
+            test_files::limitFileSize(c.limit);
+            const runtime::Status status = runtime::writeAt(file, c.position, patternBytes(50));
+            if (status.ok())
+                return 1;
+            if (status.message().find("Cannot write") == std::string::npos ||
+                status.message().find(file.string()) == std::string::npos)
+                return 2;
+            return 0;
+        });
+        EXPECT_EQ(ended, 0);
+        EXPECT_EQ(readBytes(file), before);
+    }
+}
+
+// What the test above guards against: a program that does not ignore the signal ends
+// at the first write past the limit, so the child process is a true test of the game.
+TEST(WriteAt, WithoutTheIgnoreAWritePastTheLimitEndsTheProgram)
+{
+    TempFolder dir;
+    const fs::path file = dir / "f";
+    writeBytes(file, patternBytes(100));
+    const int ended = test_files::inChild([&] {
+        test_files::limitFileSize(120);
+        static_cast<void>(runtime::writeAt(file, 101, patternBytes(50)));
+        return 0;
+    });
+    EXPECT_EQ(ended, 128 + SIGXFSZ);
 }
 
 TEST(CopyFile, CopiesWholeAndReplacesTheDestination)

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace test_files {
@@ -170,7 +172,10 @@ private:
 };
 
 // Limits the size of any file this process writes, the way a full disk does: a write
-// past the limit fails with EFBIG (root is held to it as well).
+// past the limit fails with EFBIG (root is held to it as well). SIGXFSZ is ignored
+// meanwhile, as the game ignores it (runtime::ignoreFileSizeSignal); that the game does
+// is shown by the tests that run in a child process with the signal at its default
+// (inChild below), where a forgotten ignore ends the child.
 class FileSizeLimit
 {
 public:
@@ -195,6 +200,41 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int);
 };
+
+// Runs `body` in a child process with SIGXFSZ at its default disposition, as a program
+// starts, and answers how the child ended: the code body answered, or 128 plus the
+// number of the signal that ended it. GoogleTest's checks do not reach across the fork;
+// the body answers 0 for a pass and its own code for each way it can fail.
+inline int inChild(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        int code = 125;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Sets the file size limit of this process for good: for a child of inChild.
+inline void limitFileSize(rlim_t bytes)
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot limit the file size");
+}
 
 // Ends the test program with a message when the code under guard has not returned in
 // time. An open that waits for good (a FIFO nobody writes to) then fails its own test

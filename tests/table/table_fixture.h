@@ -73,11 +73,12 @@ public:
     using PlayerStore::PlayerStore;
     std::function<void()> onSave;
 
-    runtime::Status savePlayer(const players::PlayerRec& rec, std::int32_t position) const override
+    runtime::Status savePlayer(const players::PlayerRec& rec, std::int32_t position,
+                               std::int32_t* savedAt = nullptr) const override
     {
         if (onSave)
             onSave();
-        return PlayerStore::savePlayer(rec, position);
+        return PlayerStore::savePlayer(rec, position, savedAt);
     }
 };
 
