@@ -142,15 +142,20 @@ void GameWindow::startGame()
     showCards();
     showHolds();
 
-    // The game cannot start without a player: a name the accounts file cannot hold is
-    // refused, and the prompt comes again.
+    // The game cannot start without a player: a name that is not one line of visible
+    // text, or that the accounts file cannot hold, is refused, and the prompt comes again.
     players::SessionResult started;
     for (;;) {
         const QString name = askName();
         started = m_session.start(name.toStdString());
-        if (started.outcome != players::SessionOutcome::Unstorable)
+        if (started.outcome == players::SessionOutcome::Unshowable)
+            m_desktop.messageBox(this, unshowableName(name, started.refusedCharacters),
+                                 kErrorTitle);
+        else if (started.outcome == players::SessionOutcome::Unstorable)
+            m_desktop.messageBox(this, unstorableName(name, started.refusedCharacters),
+                                 kErrorTitle);
+        else
             break;
-        m_desktop.messageBox(this, unstorableName(name, started.refusedCharacters), kErrorTitle);
     }
     m_hasPlayer = true;
     report(started.status);
@@ -271,6 +276,9 @@ void GameWindow::newPlayer()
     case players::SessionOutcome::Exists:
         refuse(kNewPlayerFailed, nameTaken(name));
         break;
+    case players::SessionOutcome::Unshowable:
+        refuse(kNewPlayerFailed, unshowableName(name, result.refusedCharacters));
+        break;
     case players::SessionOutcome::Unstorable:
         refuse(kNewPlayerFailed, unstorableName(name, result.refusedCharacters));
         break;
@@ -291,6 +299,9 @@ void GameWindow::changePlayer()
         break;
     case players::SessionOutcome::Missing:
         refuse(kChangePlayerFailed, nameUnknown(name));
+        break;
+    case players::SessionOutcome::Unshowable:
+        refuse(kChangePlayerFailed, unshowableName(name, result.refusedCharacters));
         break;
     case players::SessionOutcome::Unstorable:
         refuse(kChangePlayerFailed, unstorableName(name, result.refusedCharacters));
