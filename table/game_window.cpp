@@ -7,6 +7,7 @@
 #include "players/player_rec.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
+#include "runtime/gui/path_text.h"
 #include "runtime/gui/plain_text.h"
 #include "runtime/status.h"
 #include "runtime/text.h"
@@ -351,7 +352,7 @@ void GameWindow::refuse(const QString& command, const QString& reason)
 void GameWindow::report(const runtime::Status& status)
 {
     if (!status)
-        m_desktop.messageBox(this, QString::fromStdString(status.message()), kErrorTitle);
+        m_desktop.messageBox(this, runtime::messageText(status.message()), kErrorTitle);
 }
 
 // ---- the window's size ---------------------------------------------------------------

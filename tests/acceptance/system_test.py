@@ -4,7 +4,7 @@ the same accounts, the system asking it to end, the display going away, markup t
 name.
 
 Usage: system_test.py CASE GAME_BINARY   (on an X display, e.g. under own_display.py)
-Cases: two-games, signals, display-gone, markup-name.
+Cases: two-games, second-start-in-front, signals, display-gone, markup-name.
 """
 import os
 import signal
@@ -89,6 +89,83 @@ def two_games(binary):
     third = xgame.Game(binary, folder)
     third.start("Alice")
     third.exit_and_close_farewell()
+    xgame.remove_workfolder(folder)
+
+
+def stacking():
+    """The client windows from bottom to top, as the window manager stacks them."""
+    r = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"],
+                       capture_output=True, text=True)
+    return [int(w, 16) for w in r.stdout.split("#")[-1].replace(",", " ").split()]
+
+
+def frame_top(wid):
+    r = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], capture_output=True, text=True)
+    return int(r.stdout.split("=")[1].split(",")[2]) if "=" in r.stdout else 0
+
+
+def client_of(wid):
+    """The window without its frame, as x, y, width, height."""
+    g = dict(line.split("=") for line in
+             xgame.xdotool("getwindowgeometry", "--shell", wid).stdout.split())
+    return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+
+@case
+def second_start_in_front(binary):
+    """The second start's message opens over the running game, not under it: in front,
+    centred on the screen and active, though the player was busy in the game (a window
+    manager puts a new window that does not take the focus below the one that has it)."""
+    folder = xgame.workfolder("in-front")
+    first = xgame.Game(binary, folder)
+    first.start("Alice")
+    # The game covers the screen's centre, and the player keeps pressing keys in it
+    # while the second start comes up: a window manager does not let a new window take
+    # the focus from a window in use.
+    xgame.xdotool("windowmove", "--sync", first.main, 150, 100)
+    first.activate(first.main)
+    typing = subprocess.Popen(["sh", "-c", "while :; do xdotool key ctrl; sleep 0.05; done"])
+    try:
+        second = xgame.Game(binary, folder)
+        wid, _ = second.wait_window(ALREADY_RUNNING)
+        time.sleep(0.3)
+    finally:
+        typing.kill()
+        typing.wait()
+    screen_w, screen_h = (int(v) for v in
+                          xgame.xdotool("getdisplaygeometry").stdout.split())
+    # The window manager settles a new window in a few steps; the last state counts.
+    end = time.monotonic() + 5
+    while True:
+        active = xgame.xdotool("getactivewindow", check=False).stdout.strip()
+        order = stacking()
+        x, y, w, h = client_of(wid)
+        # The window is placed before the window manager frames it; its frame may push
+        # it down by the title bar.
+        top = frame_top(wid)
+        centre_off = (abs(x + w / 2 - screen_w / 2),
+                      max(0, abs(y + h / 2 - screen_h / 2) - top))
+        in_front = int(wid) in order and int(first.main) in order and \
+            order.index(int(wid)) > order.index(int(first.main))
+        good = active == wid and in_front and max(centre_off) <= 2
+        if good or time.monotonic() > end:
+            break
+        time.sleep(0.1)
+    if active != wid:
+        fail(f"the message is not the active window ({active}, message {wid})")
+    if not in_front:
+        fail("the message opened under the running game")
+    if max(centre_off) > 2:
+        fail(f"the message is not centred on the screen: it is {w}x{h}+{x}+{y} "
+             f"on {screen_w}x{screen_h}")
+
+    # Enter, with no click first, closes it: the focus is really in it.
+    xgame.xdotool("key", "Return")
+    code = wait_end(second)
+    second.log.close()
+    if code != 1:
+        fail(f"the second game ended with {code}, expected 1")
+    first.exit_and_close_farewell()
     xgame.remove_workfolder(folder)
 
 
