@@ -118,7 +118,8 @@ protected:
             std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
         place.moveTop(
             std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
-        setGeometry(place);
+        if (place != geometry())
+            setGeometry(place);
     }
 };
 
@@ -148,8 +149,8 @@ void QtDesktop::messageBox(QWidget* parent, const QString& prompt, const QString
     if (!parent) {
         // A message without a window of the game behind it (a second start finding the
         // game running) would open wherever the window manager puts a new window, and
-        // one that did not take the focus goes below the window that has it: under the
-        // running game. It stays in front and asks for the focus once it is on screen.
+        // under the game if the player clicks in it while the message comes up. It stays
+        // in front, centred on the screen, and asks for the focus once it is shown.
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         QTimer::singleShot(0, &box, [&box] {
             box.raise();

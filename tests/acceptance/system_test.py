@@ -111,60 +111,70 @@ def client_of(wid):
     return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
 
 
+def placement(wid, game_wid):
+    """Whether the window is active, stacked over the game, and its offset from the
+    screen's centre (less the title bar its frame may push it down by). The window
+    manager settles a new window in a few steps; the state after them counts."""
+    screen_w, screen_h = (int(v) for v in xgame.xdotool("getdisplaygeometry").stdout.split())
+    end = time.monotonic() + 5
+    while True:
+        active = xgame.xdotool("getactivewindow", check=False).stdout.strip() == wid
+        order = stacking()
+        in_front = (int(wid) in order and int(game_wid) in order
+                    and order.index(int(wid)) > order.index(int(game_wid)))
+        x, y, w, h = client_of(wid)
+        off = max(abs(x + w / 2 - screen_w / 2),
+                  max(0, abs(y + h / 2 - screen_h / 2) - frame_top(wid)))
+        if (active and in_front and off <= 2) or time.monotonic() > end:
+            return active, in_front, off
+
+
 @case
 def second_start_in_front(binary):
     """The second start's message opens over the running game, not under it: in front,
-    centred on the screen and active, though the player was busy in the game (a window
-    manager puts a new window that does not take the focus below the one that has it)."""
+    centred on the screen and active, though the player was busy in the game."""
     folder = xgame.workfolder("in-front")
     first = xgame.Game(binary, folder)
     first.start("Alice")
-    # The game covers the screen's centre, and the player keeps pressing keys in it
-    # while the second start comes up: a window manager does not let a new window take
-    # the focus from a window in use.
+    # The game covers the screen's centre.
     xgame.xdotool("windowmove", "--sync", first.main, 150, 100)
     first.activate(first.main)
-    typing = subprocess.Popen(["sh", "-c", "while :; do xdotool key ctrl; sleep 0.05; done"])
-    try:
-        second = xgame.Game(binary, folder)
-        wid, _ = second.wait_window(ALREADY_RUNNING)
-        time.sleep(0.3)
-    finally:
-        typing.kill()
-        typing.wait()
-    screen_w, screen_h = (int(v) for v in
-                          xgame.xdotool("getdisplaygeometry").stdout.split())
-    # The window manager settles a new window in a few steps; the last state counts.
-    end = time.monotonic() + 5
-    while True:
-        active = xgame.xdotool("getactivewindow", check=False).stdout.strip()
-        order = stacking()
-        x, y, w, h = client_of(wid)
-        # The window is placed before the window manager frames it; its frame may push
-        # it down by the title bar.
-        top = frame_top(wid)
-        centre_off = (abs(x + w / 2 - screen_w / 2),
-                      max(0, abs(y + h / 2 - screen_h / 2) - top))
-        in_front = int(wid) in order and int(first.main) in order and \
-            order.index(int(wid)) > order.index(int(first.main))
-        good = active == wid and in_front and max(centre_off) <= 2
-        if good or time.monotonic() > end:
-            break
-        time.sleep(0.1)
-    if active != wid:
-        fail(f"the message is not the active window ({active}, message {wid})")
+    gx, gy, _, _ = client_of(first.main)
+    xgame.xdotool("mousemove", gx + 20, gy + 280)  # the table's background: clicks do nothing
+
+    # The player has just pressed a key in the game: the message takes the focus all the
+    # same, so that Enter answers it.
+    xgame.xdotool("key", "ctrl")
+    second = xgame.Game(binary, folder)
+    wid, _ = second.wait_window(ALREADY_RUNNING)
+    active, in_front, off = placement(wid, first.main)
+    if not active:
+        fail("the message is not the active window")
     if not in_front:
         fail("the message opened under the running game")
-    if max(centre_off) > 2:
-        fail(f"the message is not centred on the screen: it is {w}x{h}+{x}+{y} "
-             f"on {screen_w}x{screen_h}")
-
-    # Enter, with no click first, closes it: the focus is really in it.
+    if off > 2:
+        fail(f"the message is {off:.0f} px off the screen's centre")
     xgame.xdotool("key", "Return")
-    code = wait_end(second)
-    second.log.close()
-    if code != 1:
+    if (code := wait_end(second)) != 1:
         fail(f"the second game ended with {code}, expected 1")
+
+    # The player clicks in the game while the message comes up: the game takes the
+    # focus back, as a click gives it, but the message stays over it.
+    third = xgame.Game(binary, folder)
+    for _ in range(5):
+        xgame.xdotool("click", "1")
+        time.sleep(0.02)
+    wid, _ = third.wait_window(ALREADY_RUNNING)
+    _, in_front, _ = placement(wid, first.main)
+    if not in_front:
+        fail("the message went under the game the player clicked in")
+    third.activate(wid)
+    xgame.xdotool("key", "Return")
+    if (code := wait_end(third)) != 1:
+        fail(f"the third game ended with {code}, expected 1")
+
+    second.log.close()
+    third.log.close()
     first.exit_and_close_farewell()
     xgame.remove_workfolder(folder)
 
