@@ -2,6 +2,7 @@
 
 #include "players/credits.h"
 #include "players/player_rec.h"
+#include "runtime/text.h"
 #include "runtime/windows1252.h"
 
 #include <algorithm>
@@ -46,10 +47,15 @@ void addPlay(PlayerRec& account, const PlayerRec& play)
     }
 }
 
-// A name with characters the file cannot hold would be stored with '?' in their place,
-// and two people would play on one account.
-std::optional<SessionResult> refuseUnstorable(std::string_view name, bool rejoined)
+// A name is one line of visible text. A pasted line ending or a tab would open a new
+// account that the table shows exactly as an old one ("Alice" and "Alice\r\n"), and an
+// escape or a bell shows as nothing at all. A name with characters the file cannot hold
+// would be stored with '?' in their place, and two people would play on one account.
+std::optional<SessionResult> refuseName(std::string_view name, bool rejoined)
 {
+    std::vector<std::string> controls = runtime::controlCharacters(name);
+    if (!controls.empty())
+        return SessionResult{SessionOutcome::Unshowable, {}, rejoined, std::move(controls)};
     std::vector<std::string> outside = runtime::charactersOutsideWindows1252(name);
     if (outside.empty())
         return std::nullopt;
@@ -61,7 +67,7 @@ std::optional<SessionResult> refuseUnstorable(std::string_view name, bool rejoin
 SessionResult PlayerSession::start(std::string_view answer)
 {
     const std::string_view name = answer.empty() ? kDefaultPlayer : answer;
-    if (std::optional<SessionResult> refused = refuseUnstorable(name, false))
+    if (std::optional<SessionResult> refused = refuseName(name, false))
         return std::move(*refused);
     PlayerRec onFile;
     const FindResult found = m_store.findPlayer(name, onFile);
@@ -92,7 +98,7 @@ SessionResult PlayerSession::newPlayer(std::string_view answer)
     if (saved.outcome == SessionOutcome::Failed)
         return saved;
 
-    if (std::optional<SessionResult> refused = refuseUnstorable(answer, saved.rejoined))
+    if (std::optional<SessionResult> refused = refuseName(answer, saved.rejoined))
         return std::move(*refused);
 
     PlayerRec onFile;
@@ -118,7 +124,7 @@ SessionResult PlayerSession::changePlayer(std::string_view answer)
         return saved;
     if (answer.empty())
         return {SessionOutcome::Cancelled, {}, saved.rejoined};
-    if (std::optional<SessionResult> refused = refuseUnstorable(answer, saved.rejoined))
+    if (std::optional<SessionResult> refused = refuseName(answer, saved.rejoined))
         return std::move(*refused);
 
     PlayerRec onFile;

@@ -24,6 +24,8 @@ enum class SessionOutcome {
     Exists,     // New Player: the name is taken; the current player stays
     Missing,    // Change Player: no such name; the current player stays
     Unstorable, // the file cannot hold the name (see refusedCharacters); the player stays
+    Unshowable, // the name is not one line of visible text: it holds control characters
+                // (see refusedCharacters); the player stays
     Failed,     // the accounts file failed (see status); the current player stays
 };
 
@@ -34,7 +36,8 @@ struct [[nodiscard]] SessionResult
     // A save found the account of a player whose start-up read had failed, and the
     // current record became that account with this game's play added: show it again.
     bool rejoined = false;
-    // Unstorable: the characters of the name that the file cannot hold (UTF-8).
+    // Unstorable: the characters of the name that the file cannot hold; Unshowable: its
+    // control characters (UTF-8).
     std::vector<std::string> refusedCharacters{};
 };
 
@@ -53,19 +56,20 @@ public:
 
     // Loads the player named, or creates and appends a record with the starting
     // balance; an empty answer stands for kDefaultPlayer. The outcome is Loaded or
-    // Created, or Unstorable with nothing done, so that the caller asks again. If the
+    // Created, or Unshowable or Unstorable with nothing done, so that the caller asks
+    // again. If the
     // file cannot be read, a new record for the name plays on in memory and each save
     // looks for the player again; nothing is written at a place not known to be the
     // player's.
     SessionResult start(std::string_view answer);
 
     // Saves the current record, then creates the player named unless the name is on
-    // file or cannot be stored. Empty answer: Cancelled, nothing saved. A failed save
+    // file or cannot be shown or stored. Empty answer: Cancelled, nothing saved. A failed save
     // stops the command.
     SessionResult newPlayer(std::string_view answer);
 
     // Saves the current record whatever the answer, then (unless it is empty) makes
-    // the player named current if the name can be stored and is on file. A failed
+    // the player named current if the name can be shown and stored and is on file. A failed
     // save stops the command.
     SessionResult changePlayer(std::string_view answer);
 

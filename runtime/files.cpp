@@ -804,9 +804,16 @@ Status copyFile(const std::filesystem::path& from, const std::filesystem::path& 
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
-    std::error_code ec;
-    const bool same = std::filesystem::equivalent(a, b, ec);
-    return !ec && same;
+    // A file is its device and inode: every spelling of a path, every symbolic link and
+    // every hard link to it ends there, and nothing else does.
+    struct stat first
+    {
+    };
+    struct stat second
+    {
+    };
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace runtime

@@ -137,7 +137,10 @@ private:
 // destination that is there but is no regular file, are refused and left alone.
 Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// True when the two paths name one file on disk (links and other spellings included).
+// True when the two paths lead to one file on disk: the same device and inode, whatever
+// the spelling, symbolic links or hard links that lead there. A path that cannot be
+// looked at names no file, and is the same as none. The one rule for "the same file":
+// the save dialog, the backup and the copy all ask here.
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 } // namespace runtime

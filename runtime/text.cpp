@@ -1,5 +1,6 @@
 #include "runtime/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace runtime {
@@ -25,6 +26,30 @@ std::string fixed30(std::string_view text)
     std::string fixed(text.substr(0, kFixedWidth));
     fixed.resize(kFixedWidth, ' ');
     return fixed;
+}
+
+std::vector<std::string> controlCharacters(std::string_view utf8)
+{
+    // C0 and DEL are single bytes that no other UTF-8 sequence contains; C1 is U+0080 to
+    // U+009F, 0xC2 followed by 0x80 to 0x9F.
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        std::string character;
+        if (byte < 0x20 || byte == 0x7F) {
+            character = utf8.substr(i, 1);
+        } else if (byte == 0xC2 && i + 1 < utf8.size() &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F &&
+                   static_cast<unsigned char>(utf8[i + 1]) >= 0x80) {
+            character = utf8.substr(i, 2);
+            ++i;
+        } else {
+            continue;
+        }
+        if (std::ranges::find(found, character) == found.end())
+            found.push_back(std::move(character));
+    }
+    return found;
 }
 
 std::string intToText(std::int64_t value)

@@ -2,49 +2,36 @@
 
 #include "runtime/files.h"
 #include "runtime/gui/desktop.h"
+#include "runtime/gui/path_text.h"
 #include "runtime/status.h"
 
 #include <QString>
 
 namespace table {
 
-namespace {
-
-QString toText(const std::filesystem::path& path)
-{
-    return QString::fromStdU16String(path.u16string());
-}
-
-std::filesystem::path toPath(const QString& text)
-{
-    return std::filesystem::path(text.toStdU16String());
-}
-
-} // namespace
-
 void backupStatistics(QWidget* parent, runtime::Desktop& desktop,
                       const std::filesystem::path& accountsPath)
 {
-    const QString source = toText(accountsPath);
+    const QString source = runtime::pathToText(accountsPath);
     QString chosen = desktop.saveFileName(parent, QStringLiteral("Save Stats"), source);
     if (chosen.isEmpty())
         chosen = source; // nothing chosen is the preset coming back
 
     // The text test catches the preset (also after Cancel) and other letter case; the
     // file test catches every other way of naming the accounts file (a relative path,
-    // doubled separators, a link), which a copy onto would destroy.
-    if (chosen.toLower() == source.toLower() || runtime::sameFile(toPath(chosen), accountsPath)) {
+    // doubled separators, a symbolic or hard link), which a copy onto would destroy.
+    const std::filesystem::path destination = runtime::textToPath(chosen);
+    if (chosen.toLower() == source.toLower() || runtime::sameFile(destination, accountsPath)) {
         desktop.messageBox(parent,
-                           QStringLiteral("Cannot Save Backup to \"") + source.toLower() +
-                               QStringLiteral("\"!"),
+                           QStringLiteral("Cannot Save Backup to \"") +
+                               runtime::shownPath(accountsPath).toLower() + QStringLiteral("\"!"),
                            QStringLiteral("Error"));
         return;
     }
 
-    const runtime::Status copied = runtime::copyFile(accountsPath, toPath(chosen));
+    const runtime::Status copied = runtime::copyFile(accountsPath, destination);
     if (!copied)
-        desktop.messageBox(parent, QString::fromStdString(copied.message()),
-                           QStringLiteral("Error"));
+        desktop.messageBox(parent, runtime::messageText(copied.message()), QStringLiteral("Error"));
 }
 
 } // namespace table

@@ -7,6 +7,7 @@
 #include "players/player_rec.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
+#include "runtime/gui/path_text.h"
 #include "runtime/gui/plain_text.h"
 #include "runtime/status.h"
 #include "runtime/text.h"
@@ -173,15 +174,20 @@ void GameWindow::startGame()
     showCards();
     showHolds();
 
-    // The game cannot start without a player: a name the accounts file cannot hold is
-    // refused, and the prompt comes again.
+    // The game cannot start without a player: a name that is not one line of visible
+    // text, or that the accounts file cannot hold, is refused, and the prompt comes again.
     players::SessionResult started;
     for (;;) {
         const QString name = askName();
         started = m_session.start(name.toStdString());
-        if (started.outcome != players::SessionOutcome::Unstorable)
+        if (started.outcome == players::SessionOutcome::Unshowable)
+            m_desktop.messageBox(this, unshowableName(name, started.refusedCharacters),
+                                 kErrorTitle);
+        else if (started.outcome == players::SessionOutcome::Unstorable)
+            m_desktop.messageBox(this, unstorableName(name, started.refusedCharacters),
+                                 kErrorTitle);
+        else
             break;
-        m_desktop.messageBox(this, unstorableName(name, started.refusedCharacters), kErrorTitle);
     }
     m_hasPlayer = true;
     report(started.status);
@@ -318,6 +324,9 @@ void GameWindow::newPlayer()
     case players::SessionOutcome::Exists:
         refuse(kNewPlayerFailed, nameTaken(name));
         break;
+    case players::SessionOutcome::Unshowable:
+        refuse(kNewPlayerFailed, unshowableName(name, result.refusedCharacters));
+        break;
     case players::SessionOutcome::Unstorable:
         refuse(kNewPlayerFailed, unstorableName(name, result.refusedCharacters));
         break;
@@ -338,6 +347,9 @@ void GameWindow::changePlayer()
         break;
     case players::SessionOutcome::Missing:
         refuse(kChangePlayerFailed, nameUnknown(name));
+        break;
+    case players::SessionOutcome::Unshowable:
+        refuse(kChangePlayerFailed, unshowableName(name, result.refusedCharacters));
         break;
     case players::SessionOutcome::Unstorable:
         refuse(kChangePlayerFailed, unstorableName(name, result.refusedCharacters));
@@ -388,7 +400,7 @@ void GameWindow::refuse(const QString& command, const QString& reason)
 void GameWindow::report(const runtime::Status& status)
 {
     if (!status)
-        m_desktop.messageBox(this, QString::fromStdString(status.message()), kErrorTitle);
+        m_desktop.messageBox(this, runtime::messageText(status.message()), kErrorTitle);
 }
 
 // ---- the window's size ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "players/player_store.h"
 #include "runtime/files.h"
 #include "runtime/gui/desktop.h"
+#include "runtime/gui/path_text.h"
 #include "runtime/gui/termination_signals.h"
 #include "runtime/random.h"
 #include "table/game_window.h"
@@ -47,8 +48,7 @@ QString alreadyRunning(const std::filesystem::path& accounts)
 {
     return QStringLiteral("Deuces Wild Video Poker is already running.\r\n"
                           "Only one game at a time can keep the accounts in \"") +
-           QString::fromStdString(accounts.string()) +
-           QStringLiteral("\"; play on in the game that is open.");
+           runtime::shownPath(accounts) + QStringLiteral("\"; play on in the game that is open.");
 }
 
 } // namespace

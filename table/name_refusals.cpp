@@ -1,11 +1,43 @@
 #include "table/name_refusals.h"
 
+#include "runtime/gui/shortened.h"
+
 #include <QChar>
 #include <QStringList>
 
 namespace table {
 
 namespace {
+
+// A name longer than this is shown shortened in the middle: a pasted page of text would
+// make a message taller than the screen, and its ends are enough to know it by.
+constexpr qsizetype kLongestShownName = 40;
+
+// The name as a refusal quotes it: a control character in it shows as its picture
+// (U+2400 onwards: a line feed as "␊"), so that the name stays on one line and the
+// character that was refused can be seen where it stands.
+QString shownName(const QString& name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        if (code < 0x20)
+            shown += QChar(static_cast<char16_t>(0x2400 + code));
+        else if (code == 0x7F)
+            shown += QChar(0x2421);
+        else if (code >= 0x80 && code <= 0x9F)
+            shown += QChar(0xFFFD);
+        else
+            shown += c;
+    }
+    return runtime::shortenedInTheMiddle(shown, kLongestShownName);
+}
+
+QString codeOf(const QString& character)
+{
+    return QStringLiteral("U+%1").arg(QString::number(character.toUcs4().value(0), 16).toUpper(), 4,
+                                      QLatin1Char('0'));
+}
 
 // Text written right to left (a Hebrew name) keeps to itself inside an isolate, and
 // does not turn the quote marks and commas around it.
@@ -18,12 +50,14 @@ QString isolated(const QString& text)
 
 QString nameTaken(const QString& name)
 {
-    return QStringLiteral("The Player Named \"") + name + QStringLiteral("\" Already Exists.");
+    return QStringLiteral("The Player Named \"") + shownName(name) +
+           QStringLiteral("\" Already Exists.");
 }
 
 QString nameUnknown(const QString& name)
 {
-    return QStringLiteral("The Player Named \"") + name + QStringLiteral("\" Doesn't Exist.");
+    return QStringLiteral("The Player Named \"") + shownName(name) +
+           QStringLiteral("\" Doesn't Exist.");
 }
 
 // A character that shows nothing by itself (a lone accent would sit on the quote mark) is
@@ -45,16 +79,25 @@ QString unstorableName(const QString& name, const std::vector<std::string>& char
         case QChar::Other_Surrogate:
         case QChar::Other_PrivateUse:
         case QChar::Other_NotAssigned:
-            shown << QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper(), 4,
-                                                QLatin1Char('0'));
+            shown << codeOf(text);
             break;
         default:
             shown << QLatin1Char('"') + isolated(text) + QLatin1Char('"');
         }
     }
-    return QStringLiteral("The Player Named \"") + isolated(name) +
+    return QStringLiteral("The Player Named \"") + isolated(shownName(name)) +
            QStringLiteral("\" Cannot Be Stored: the accounts file cannot hold ") +
            shown.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString unshowableName(const QString& name, const std::vector<std::string>& characters)
+{
+    QStringList codes;
+    for (const std::string& character : characters)
+        codes << codeOf(QString::fromStdString(character));
+    return QStringLiteral("The Player Named \"") + isolated(shownName(name)) +
+           QStringLiteral("\" Cannot Be Used: a name is one line of visible text, without ") +
+           codes.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 } // namespace table

@@ -17,11 +17,14 @@ public:
     // Modal; the typed text, or the empty text on Cancel.
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                              const QString& defaultText) = 0;
-    // Modal, exclamation icon, OK only.
+    // Modal, exclamation icon, OK only. The box stays on the screen: a text too tall for
+    // it has its longest line shortened in the middle. With no parent the box stays in
+    // front, centred on the screen, and takes the focus.
     virtual void messageBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
     // Modal save dialog preset with fileName; on Cancel the preset comes back. Choosing
-    // a file that exists asks whether to replace it, unless it is the preset itself,
-    // which the caller takes or refuses as it sees fit.
+    // a file that exists asks whether to replace it, unless it is the preset itself (in
+    // other letter case, or the same file by runtime::sameFile), which the caller takes
+    // or refuses as it sees fit.
     virtual QString saveFileName(QWidget* parent, const QString& title,
                                  const QString& fileName) = 0;
     // Hands the address to the user's browser; false when nothing could open it.

@@ -181,8 +181,8 @@ def small_window(wid):
 
 @case
 def backup_question(binary):
-    """Backup: the accounts file's own name is refused at once, without a question about
-    replacing it; any other existing file is asked about, No brings the dialog back, Yes
+    """Backup: the accounts file's own name, and a hard link of it, are refused at once,
+    without a question about replacing it; any other existing file is asked about, No brings the dialog back, Yes
     copies."""
     folder = xgame.workfolder("backup")
     game = xgame.Game(binary, folder)
@@ -199,6 +199,26 @@ def backup_question(binary):
         fail("confirming the accounts file's own name did not refuse it at once: a "
              f"{'question' if small_window(shown) else 'dialog'} titled {SAVE_STATS!r} came")
     game.close_error()
+
+    # Another name of the same file, a hard link, is refused as the preset is: at once,
+    # with no question about replacing it first.
+    elsewhere = os.path.join(folder, "elsewhere.dat")
+    os.link(game.accounts, elsewhere)
+    before = open(game.accounts, "rb").read()
+    game.menu("f", "b")
+    wid, _ = game.wait_window(SAVE_STATS)
+    game.activate(wid)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "2", elsewhere)
+    xdotool("key", "Return")
+    game.wait_gone(wid)
+    shown, name = game.wait_window(f"{xgame.ERROR}|{SAVE_STATS}")
+    if name != xgame.ERROR:
+        fail("a hard link of the accounts file was not refused at once: a "
+             f"{'question' if small_window(shown) else 'dialog'} titled {SAVE_STATS!r} came")
+    game.close_error()
+    if open(game.accounts, "rb").read() != before or not os.path.samefile(elsewhere, game.accounts):
+        fail("the backup onto a hard link of the accounts file touched it")
 
     other = os.path.join(folder, "other.dat")
     open(other, "wb").write(b"old backup")
@@ -226,8 +246,8 @@ def backup_question(binary):
             game.wait_gone(wid)  # the dialog goes before anything else comes
     wait_until("the copy", lambda: open(other, "rb").read() == open(game.accounts, "rb").read())
     game.exit_and_close_farewell()
-    if game.errors != 1:
-        fail(f"{game.errors} error messages, expected the one refusal")
+    if game.errors != 2:
+        fail(f"{game.errors} error messages, expected the two refusals")
     xgame.remove_workfolder(folder)
 
 

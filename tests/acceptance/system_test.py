@@ -4,7 +4,7 @@ the same accounts, the system asking it to end, the display going away, markup t
 name.
 
 Usage: system_test.py CASE GAME_BINARY   (on an X display, e.g. under own_display.py)
-Cases: two-games, signals, display-gone, markup-name.
+Cases: two-games, second-start-in-front, signals, display-gone, markup-name.
 """
 import os
 import signal
@@ -89,6 +89,93 @@ def two_games(binary):
     third = xgame.Game(binary, folder)
     third.start("Alice")
     third.exit_and_close_farewell()
+    xgame.remove_workfolder(folder)
+
+
+def stacking():
+    """The client windows from bottom to top, as the window manager stacks them."""
+    r = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"],
+                       capture_output=True, text=True)
+    return [int(w, 16) for w in r.stdout.split("#")[-1].replace(",", " ").split()]
+
+
+def frame_top(wid):
+    r = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], capture_output=True, text=True)
+    return int(r.stdout.split("=")[1].split(",")[2]) if "=" in r.stdout else 0
+
+
+def client_of(wid):
+    """The window without its frame, as x, y, width, height."""
+    g = dict(line.split("=") for line in
+             xgame.xdotool("getwindowgeometry", "--shell", wid).stdout.split())
+    return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+
+def placement(wid, game_wid):
+    """Whether the window is active, stacked over the game, and its offset from the
+    screen's centre (less the title bar its frame may push it down by). The window
+    manager settles a new window in a few steps; the state after them counts."""
+    screen_w, screen_h = (int(v) for v in xgame.xdotool("getdisplaygeometry").stdout.split())
+    end = time.monotonic() + 5
+    while True:
+        active = xgame.xdotool("getactivewindow", check=False).stdout.strip() == wid
+        order = stacking()
+        in_front = (int(wid) in order and int(game_wid) in order
+                    and order.index(int(wid)) > order.index(int(game_wid)))
+        x, y, w, h = client_of(wid)
+        off = max(abs(x + w / 2 - screen_w / 2),
+                  max(0, abs(y + h / 2 - screen_h / 2) - frame_top(wid)))
+        if (active and in_front and off <= 2) or time.monotonic() > end:
+            return active, in_front, off
+
+
+@case
+def second_start_in_front(binary):
+    """The second start's message opens over the running game, not under it: in front,
+    centred on the screen and active, though the player was busy in the game."""
+    folder = xgame.workfolder("in-front")
+    first = xgame.Game(binary, folder)
+    first.start("Alice")
+    # The game covers the screen's centre.
+    xgame.xdotool("windowmove", "--sync", first.main, 150, 100)
+    first.activate(first.main)
+    gx, gy, _, _ = client_of(first.main)
+    xgame.xdotool("mousemove", gx + 20, gy + 280)  # the table's background: clicks do nothing
+
+    # The player has just pressed a key in the game: the message takes the focus all the
+    # same, so that Enter answers it.
+    xgame.xdotool("key", "ctrl")
+    second = xgame.Game(binary, folder)
+    wid, _ = second.wait_window(ALREADY_RUNNING)
+    active, in_front, off = placement(wid, first.main)
+    if not active:
+        fail("the message is not the active window")
+    if not in_front:
+        fail("the message opened under the running game")
+    if off > 2:
+        fail(f"the message is {off:.0f} px off the screen's centre")
+    xgame.xdotool("key", "Return")
+    if (code := wait_end(second)) != 1:
+        fail(f"the second game ended with {code}, expected 1")
+
+    # The player clicks in the game while the message comes up: the game takes the
+    # focus back, as a click gives it, but the message stays over it.
+    third = xgame.Game(binary, folder)
+    for _ in range(5):
+        xgame.xdotool("click", "1")
+        time.sleep(0.02)
+    wid, _ = third.wait_window(ALREADY_RUNNING)
+    _, in_front, _ = placement(wid, first.main)
+    if not in_front:
+        fail("the message went under the game the player clicked in")
+    third.activate(wid)
+    xgame.xdotool("key", "Return")
+    if (code := wait_end(third)) != 1:
+        fail(f"the third game ended with {code}, expected 1")
+
+    second.log.close()
+    third.log.close()
+    first.exit_and_close_farewell()
     xgame.remove_workfolder(folder)
 
 

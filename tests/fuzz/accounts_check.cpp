@@ -309,8 +309,13 @@ std::string checkRefusal(const std::filesystem::path& scratchFolder, const std::
     players::PlayerStore store(scratchFolder, [] { return kNow; });
     players::PlayerSession session(store);
     const players::SessionResult started = session.start(name);
-    if (started.outcome != players::SessionOutcome::Unstorable)
+    // A control character is refused first, whatever else the name holds.
+    if (!runtime::controlCharacters(name).empty()) {
+        if (started.outcome != players::SessionOutcome::Unshowable)
+            return "a name with a control character was not refused at start-up";
+    } else if (started.outcome != players::SessionOutcome::Unstorable) {
         return "a name the file cannot hold was not refused at start-up";
+    }
     if (started.refusedCharacters.empty())
         return "a refused name names no character";
     if (session.position() != 0 || !(session.player() == players::PlayerRec{}))
@@ -375,7 +380,7 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
     // lacks, it would land on another player's account.
     if (runtime::charactersOutsideWindows1252(name).empty() != holdable(name))
         return "the characters the file cannot hold are misjudged";
-    if (!holdable(name)) {
+    if (!holdable(name) || !runtime::controlCharacters(name).empty()) {
         fault = checkRefusal(scratchFolder, name, path, absent, original);
         if (!fault.empty())
             return fault;

@@ -148,17 +148,28 @@ TEST_F(Session, StartRefusesANameTheFileCannotHold)
     {
         std::string answer;
         std::vector<std::string> refused;
+        SessionOutcome outcome = SessionOutcome::Unstorable;
     };
     const Case cases[] = {
         {kShalom, kShalomLetters},
         {"\u05E2\u05D1\u05E8\u05D9", {"\u05E2", "\u05D1", "\u05E8", "\u05D9"}},
         {"e\u0301lodie", {"\u0301"}},
+        // A name is one line of visible text: pasted with its line ending or a tab, a
+        // name on file would open a look-alike account; escape and bell show nothing.
+        {"Alice\n", {"\n"}, SessionOutcome::Unshowable},
+        {"Alice\r\n", {"\r", "\n"}, SessionOutcome::Unshowable},
+        {"\tAlice", {"\t"}, SessionOutcome::Unshowable},
+        {"Line1\nLine2", {"\n"}, SessionOutcome::Unshowable},
+        {"Esc\x1B Bell\a Del\x7F", {"\x1B", "\a", "\x7F"}, SessionOutcome::Unshowable},
+        {"C1\u0081", {"\u0081"}, SessionOutcome::Unshowable},
+        // Control characters are named first, whatever else the name holds.
+        {kShalom + "\n", {"\n"}, SessionOutcome::Unshowable},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(testing::PrintToString(c.answer));
         PlayerSession fresh(store);
         const players::SessionResult started = fresh.start(c.answer);
-        EXPECT_EQ(started.outcome, SessionOutcome::Unstorable);
+        EXPECT_EQ(started.outcome, c.outcome);
         EXPECT_TRUE(started.status.ok());
         EXPECT_EQ(started.refusedCharacters, c.refused);
         EXPECT_EQ(fresh.player(), PlayerRec{});
@@ -304,28 +315,45 @@ TEST_F(Commands, NewPlayerRefusesANameOnFileAndKeepsTheCurrentOne)
     EXPECT_EQ(records(), 2u);
 }
 
-TEST_F(Commands, NewAndChangePlayerRefuseANameTheFileCannotHold)
+TEST_F(Commands, NewAndChangePlayerRefuseANameTheFileCannotHoldOrThatIsNotOneLine)
 {
     const PlayerRec question = account("????", 900);
-    for (const bool changing : {false, true}) {
-        SCOPED_TRACE(changing ? "Change Player" : "New Player");
-        writeAccounts({alice, bob, question});
-        ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
-        session.takeStake(5);
-        const PlayerRec current = session.player();
+    struct Case
+    {
+        std::string answer;
+        SessionOutcome outcome;
+        std::vector<std::string> refused;
+    };
+    // Bob is on file: pasted with a line ending or a tab, his name must not open a new
+    // account (New Player) nor pass for him (Change Player).
+    const Case cases[] = {
+        {kShalom, SessionOutcome::Unstorable, kShalomLetters},
+        {"Bob\n", SessionOutcome::Unshowable, {"\n"}},
+        {"Bob\r\n", SessionOutcome::Unshowable, {"\r", "\n"}},
+        {"\tBob", SessionOutcome::Unshowable, {"\t"}},
+        {"Carol\x1B\a", SessionOutcome::Unshowable, {"\x1B", "\a"}},
+    };
+    for (const bool changing : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(changing ? "Change Player" : "New Player");
+            SCOPED_TRACE(testing::PrintToString(c.answer));
+            writeAccounts({alice, bob, question});
+            ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
+            session.takeStake(5);
+            const PlayerRec current = session.player();
 
-        const players::SessionResult result =
-            changing ? session.changePlayer(kShalom) : session.newPlayer(kShalom);
-        EXPECT_EQ(result.outcome, SessionOutcome::Unstorable);
-        EXPECT_TRUE(result.status.ok());
-        EXPECT_EQ(result.refusedCharacters, kShalomLetters);
-        EXPECT_EQ(session.player(), current);
-        EXPECT_EQ(session.position(), 1);
-        EXPECT_EQ(onFile(1), current) << "saved before the refusal";
-        EXPECT_EQ(onFile(93), bob);
-        EXPECT_EQ(onFile(185), question);
-        EXPECT_EQ(records(), 3u);
-    }
+            const players::SessionResult result =
+                changing ? session.changePlayer(c.answer) : session.newPlayer(c.answer);
+            EXPECT_EQ(result.outcome, c.outcome);
+            EXPECT_TRUE(result.status.ok());
+            EXPECT_EQ(result.refusedCharacters, c.refused);
+            EXPECT_EQ(session.player(), current);
+            EXPECT_EQ(session.position(), 1);
+            EXPECT_EQ(onFile(1), current) << "saved before the refusal";
+            EXPECT_EQ(onFile(93), bob);
+            EXPECT_EQ(onFile(185), question);
+            EXPECT_EQ(records(), 3u);
+        }
 }
 
 TEST_F(Commands, NewPlayerWithoutANameDoesNothing)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,36 @@ TEST(Text, TextToIntTakesOnlyWholeDecimalNumbersThatFit)
     // Every value that fits comes back as written.
     for (const std::int32_t v : {-32768, -1, 1, 32767, 99999}) {
         EXPECT_EQ(runtime::textToInt(runtime::intToText(v)), v);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each once, in order; a character that only looks like a control (a blank, a
+// non-breaking space, a letter whose UTF-8 holds 0x80 to 0x9F after another lead byte)
+// is none.
+TEST(Text, ControlCharactersAreC0DelAndC1)
+{
+    struct Case
+    {
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Alice", {}},
+        {"Alice\n", {"\n"}},
+        {"Alice\r\n", {"\r", "\n"}},
+        {"\tAlice\t", {"\t"}},
+        {std::string("A\0B", 3), {std::string(1, '\0')}},
+        {"Esc\x1B[31m Bell\a Del\x7F", {"\x1B", "\a", "\x7F"}},
+        {"C1 \u0085 \u0081 \u009F", {"\u0085", "\u0081", "\u009F"}},
+        {"Zo\u00EB \u00A0 \u0100 \u05E9 \u2026 \U0001F0A1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(runtime::controlCharacters(c.text), c.expected);
     }
 }
 

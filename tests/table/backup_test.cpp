@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,61 @@ TEST_F(Backup, AnAccountsFileThatIsAFifoIsNotWaitedFor)
     EXPECT_TRUE(messages().front().contains(text(accounts))) << messages().front().toStdString();
     EXPECT_FALSE(fs::exists(folder / "backup.dat"));
     EXPECT_EQ(fs::symlink_status(accounts).type(), fs::file_type::fifo);
+}
+
+// A folder name is bytes, not text: one copied from an old disk in Latin-1 is no UTF-8
+// (it crashed the backup before its dialog opened), and a name may hold a line break,
+// letters of any script or blanks at either end. The dialog is handed the accounts
+// file's path and gives back a name in the same folder, built from that text; the
+// copy lands in that very folder, and every message shows the folder as a reader
+// would see it.
+TEST_F(Backup, WorksInAFolderOfAnyName)
+{
+    const std::string names[] = {"caf\xE9 dir", "line\nbreak", "Zo\u00EB \u05E9\u05DC\u05D5\u05DD",
+                                 "  blanks  ", "\xFF\xFE"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        const fs::path odd = folder / name;
+        fs::create_directory(odd);
+        const fs::path here = odd / "Players.dat";
+        writeBytes(here, original);
+        fs::create_hard_link(here, odd / "hard.dat");
+        // What a reader sees of the folder: a byte that is no UTF-8 as U+FFFD.
+        const QString shown = QString::fromUtf8(odd.native());
+        const QString refusal =
+            "Cannot Save Backup to \"" + (shown + "/Players.dat").toLower() + "\"!";
+
+        desktop = {};
+        desktop.saveAnswers.push_back(QString()); // Cancel: the preset comes back
+        table::backupStatistics(nullptr, desktop, here);
+        ASSERT_EQ(desktop.savePresets.size(), 1);
+        EXPECT_EQ(messages(), QStringList{refusal});
+        const QString preset = desktop.savePresets.front();
+        const QString presetFolder = preset.left(preset.lastIndexOf('/') + 1);
+
+        struct Answer
+        {
+            QString file;
+            QString message; // empty: copied without a word
+        };
+        const Answer answers[] = {
+            {"backup.dat", {}},
+            {"hard.dat", refusal},
+            {"missing/backup.dat",
+             "Cannot create a file in \"" + shown + "/missing\": No such file or directory"},
+        };
+        for (const Answer& a : answers) {
+            SCOPED_TRACE(a.file.toStdString());
+            desktop = {};
+            desktop.saveAnswers.push_back(presetFolder + a.file);
+            table::backupStatistics(nullptr, desktop, here);
+            EXPECT_EQ(messages(), a.message.isEmpty() ? QStringList{} : QStringList{a.message});
+        }
+        EXPECT_EQ(readBytes(odd / "backup.dat"), original);
+        EXPECT_EQ(readBytes(here), original);
+        EXPECT_EQ(std::distance(fs::directory_iterator(odd), fs::directory_iterator()), 3)
+            << "the copy went to another folder, or left a temporary file";
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ using PlainText = TableTest;
 
 const QStringList kHostileNames = {QStringLiteral("<img src=/dev/null>"),
                                    QStringLiteral("<b>x</b>"), QStringLiteral("&amp;"),
-                                   QStringLiteral("<h1>Big</h1>"), QStringLiteral("Line\nBreak")};
+                                   QStringLiteral("<h1>Big</h1>"), QStringLiteral("Line<br>Break")};
 
 TEST_F(PlainText, NamesShowAsTypedInBothWindowsAndInTheRefusals)
 {

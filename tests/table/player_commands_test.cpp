@@ -68,7 +68,7 @@ TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)
 
 // Stored with '?' for the letters the file lacks, the name would land on the "????"
 // account: New Player would refuse it as taken, Change Player would play on it.
-TEST_F(PlayerCommands, NamesTheFileCannotHoldAreRefused)
+TEST_F(PlayerCommands, NamesTheFileCannotHoldOrNotOnOneLineAreRefused)
 {
     const players::PlayerRec alice = session->player();
     const QString shalom = "\u05E9\u05DC\u05D5\u05DD";
@@ -77,20 +77,29 @@ TEST_F(PlayerCommands, NamesTheFileCannotHoldAreRefused)
     const QString why = "\r\nThe Player Named " + q("\u05E9\u05DC\u05D5\u05DD") +
                         " Cannot Be Stored: the accounts file cannot hold " + q("\u05E9") + ", " +
                         q("\u05DC") + ", " + q("\u05D5") + ", " + q("\u05DD") + ".";
+    // Pasted with its line ending, Bob's name would open a look-alike account (New
+    // Player) or pass for his (Change Player); the name is quoted on one line.
+    const QString notOneLine = "\r\nThe Player Named " + q("Bob\u240D\u240A") +
+                               " Cannot Be Used: a name is one line of visible text, without "
+                               "U+000D, U+000A.";
     struct Case
     {
         const char* item;
+        QString typed;
         QString message;
     };
     const Case cases[] = {
-        {"mnuNewPl", "New Player Create Failure!" + why},
-        {"mnuChanPl", "Change Player Failed!" + why},
+        {"mnuNewPl", shalom, "New Player Create Failure!" + why},
+        {"mnuChanPl", shalom, "Change Player Failed!" + why},
+        {"mnuNewPl", "Bob\r\n", "New Player Create Failure!" + notOneLine},
+        {"mnuChanPl", "Bob\r\n", "Change Player Failed!" + notOneLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
+        SCOPED_TRACE(c.typed.toStdString());
         writeAccounts({makeRecord("Alice", 250), makeRecord("Bob", -15), makeRecord("????", 900)});
         desktop.messages.clear();
-        choose(c.item, shalom);
+        choose(c.item, c.typed);
         ASSERT_EQ(desktop.messages.size(), 1);
         EXPECT_EQ(desktop.messages[0].prompt, c.message);
         EXPECT_EQ(desktop.messages[0].title, "Error");
@@ -156,6 +165,36 @@ TEST_F(PlayerCommands, ChangePlayerRefusesANameNotOnFile)
     clickDeal();
     EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize) << "no record appended";
     EXPECT_EQ(recordOnFile(1), session->player());
+}
+
+// A pasted page of text made a message taller than the screen. The name is quoted
+// shortened in the middle; a name of ordinary length stays whole (above).
+TEST_F(PlayerCommands, AVeryLongNameIsQuotedShortenedInTheMiddle)
+{
+    const QString ellipsis(QChar(0x2026));
+    const QString hebrew = QString::fromUtf16(u"\u05E9").repeated(3000);
+    struct Case
+    {
+        const char* item;
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"mnuChanPl", "A" + QString(2998, 'x') + "Z",
+         "Change Player Failed!\r\nThe Player Named \"A" + QString(19, 'x') + ellipsis +
+             QString(18, 'x') + "Z\" Doesn't Exist."},
+        {"mnuNewPl", hebrew,
+         "New Player Create Failure!\r\nThe Player Named \"\u2068" + hebrew.left(20) + ellipsis +
+             hebrew.left(19) + "\u2069\" Cannot Be Stored: the accounts file cannot hold \"\u2068" +
+             hebrew.left(1) + "\u2069\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        desktop.messages.clear();
+        choose(c.item, c.typed);
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_EQ(desktop.messages[0].prompt, c.message);
+    }
 }
 
 TEST_F(PlayerCommands, ChangePlayerCancelStillSaves)

@@ -15,10 +15,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -206,6 +209,83 @@ TEST_F(RealDialogs, SaveDialogAsksAboutReplacingOtherFilesOnly)
     whenShown<QMessageBox>(answer(QMessageBox::Yes));
     EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), other);
     EXPECT_EQ(questions, 2);
+}
+
+// Every other name of the preset goes back without a question too, a hard link among
+// them: the backup refuses each at once, and only the file is the same, not the text.
+TEST_F(RealDialogs, SaveDialogAsksNothingAboutAnotherNameOfThePreset)
+{
+    const std::filesystem::path accounts = accountsFile();
+    QFile(QString::fromStdString(accounts.string())).open(QIODevice::WriteOnly);
+    std::filesystem::create_hard_link(accounts, accountsFolder() / "elsewhere.dat");
+    std::filesystem::create_symlink(accounts, accountsFolder() / "link.dat");
+    const QString preset = QString::fromStdString(accounts.string());
+
+    runtime::QtDesktop desktop;
+    for (const char* name : {"elsewhere.dat", "link.dat"}) {
+        SCOPED_TRACE(name);
+        const QString chosen = QString::fromStdString((accountsFolder() / name).string());
+        whenShown<QFileDialog>([chosen](QFileDialog* dialog) {
+            dialog->selectFile(chosen);
+            QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                            Qt::Key_Return);
+        });
+        // A question, should one come, is answered No and the dialog cancelled.
+        bool asked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&asked] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                asked = true;
+                box->button(QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && asked) {
+                dialog->reject();
+            }
+        });
+        watch.start(10);
+        EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), chosen);
+        EXPECT_FALSE(asked);
+    }
+}
+
+// A refusal quoting a pasted page of text, or a path nested deep, would make a box
+// taller than the screen, with its OK button out of reach. What is shortened is the
+// middle of the longest line; the command's line and both ends stay.
+TEST_F(RealDialogs, AMessageNeverGrowsPastTheScreen)
+{
+    const QString head = "New Player Create Failure!\r\n";
+    const QString page = "Start" + QString(6000, 'x') + "End";
+    const QString words = "Start " + QStringLiteral("word ").repeated(3000) + "End";
+    runtime::QtDesktop desktop;
+    for (const QString& text : {page, words}) {
+        QRect frame, room;
+        QString shown;
+        bool okOnScreen = false;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            frame = box->frameGeometry();
+            room = box->screen()->availableGeometry();
+            shown = box->text();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            okOnScreen = room.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+            ok->click();
+        });
+        desktop.messageBox(nullptr, head + text, "Error");
+        EXPECT_LE(frame.height(), room.height());
+        EXPECT_TRUE(okOnScreen);
+        EXPECT_TRUE(shown.startsWith(head + "Start")) << shown.left(80).toStdString();
+        EXPECT_TRUE(shown.endsWith("End"));
+        EXPECT_TRUE(shown.contains(QChar(0x2026)));
+        EXPECT_LT(shown.size(), text.size());
+    }
+    // A message that fits is shown whole.
+    const QString fits = head + "The Player Named \"Bob\" Already Exists.";
+    QString shown;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    desktop.messageBox(nullptr, fits, "Error");
+    EXPECT_EQ(shown, fits);
 }
 
 } // namespace

@@ -98,6 +98,7 @@ TEST_F(StartUp, ANameTheFileCannotHoldIsRefusedAndAskedForAgain)
     };
     // Names and characters stand in isolates, so that right-to-left text keeps to itself.
     const auto q = [](const char* text) { return "\"\u2068" + QString(text) + "\u2069\""; };
+    const QString kNotOneLine = " Cannot Be Used: a name is one line of visible text, without ";
     const Refusal refusals[] = {
         {"\u05E9\u05DC\u05D5\u05DD", "The Player Named " + q("\u05E9\u05DC\u05D5\u05DD") +
                                          " Cannot Be Stored: the accounts file cannot hold " +
@@ -111,14 +112,24 @@ TEST_F(StartUp, ANameTheFileCannotHoldIsRefusedAndAskedForAgain)
         {"Zo\u00EBq\u0307\u200B", "The Player Named " + q("Zo\u00EBq\u0307\u200B") +
                                       " Cannot Be Stored: the accounts file cannot hold U+0307, "
                                       "U+200B."},
+        // A name is one line of visible text. Pasted with its line ending or a tab, the
+        // name of a player on file would open a new account that the table shows just
+        // as the old one; the name is quoted with each control character's picture.
+        {"????\n", "The Player Named " + q("????\u240A") + kNotOneLine + "U+000A."},
+        {"????\r\n", "The Player Named " + q("????\u240D\u240A") + kNotOneLine + "U+000D, U+000A."},
+        {"\t????", "The Player Named " + q("\u2409????") + kNotOneLine + "U+0009."},
+        {"Line1\nLine2", "The Player Named " + q("Line1\u240ALine2") + kNotOneLine + "U+000A."},
+        {"Esc\x1B Bell\a Del\x7F", "The Player Named " + q("Esc\u241B Bell\u2407 Del\u2421") +
+                                       kNotOneLine + "U+001B, U+0007, U+007F."},
     };
     for (const Refusal& r : refusals)
         desktop.inputAnswers.push_back(r.typed);
     start("Carol");
 
-    EXPECT_EQ(desktop.inputBoxes, 4);
-    ASSERT_EQ(desktop.messages.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    const int refused = static_cast<int>(std::size(refusals));
+    EXPECT_EQ(desktop.inputBoxes, refused + 1);
+    ASSERT_EQ(desktop.messages.size(), refused);
+    for (int i = 0; i < refused; ++i) {
         EXPECT_EQ(desktop.messages[i].prompt, refusals[i].message);
         EXPECT_EQ(desktop.messages[i].title, "Error");
     }
