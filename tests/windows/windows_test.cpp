@@ -5,6 +5,7 @@
 #include "windows/statistics_window.h"
 #include "windows/web_page.h"
 
+#include "assets/fonts.h"
 #include "assets/web_pages.h"
 #include "players/player_rec.h"
 #include "runtime/gui/form.h"
@@ -384,30 +385,37 @@ TEST(FarewellWindow, EnterVisitsTheHomePageAndExitCloses)
 }
 
 // ---------------------------------------------------------------------------------------
-// Figures: the statistics and the About window's version are numbers to read, so they are
-// set in lining figures, which stand on the line at capital height: in the old-style
-// figures of the captions' serif a "1" looks like a small capital I and a "0" like an o.
+// Figures: the statistics and the About window set their captions and values in one
+// serif, with lining figures, which stand on the line at capital height: in old-style
+// figures the 3, 4 and 5 of "4 Deuces" hang below the line beside full-height counts, a
+// "1" looks like a small capital I and a "0" like an o.
 
-QList<QLabel*> figureLabels(QWidget& stats, QWidget& about)
+QList<QLabel*> serifLabels(QWidget& stats, QWidget& about)
 {
     QList<QLabel*> labels;
-    for (int i = 0; i <= 28; ++i)
-        if (i != 2) // no row
-            labels << stats.findChild<QLabel*>(QStringLiteral("lblval%1").arg(i));
+    for (QLabel* label : stats.findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        if (name.startsWith(QLatin1String("lblval")) || name.startsWith(QLatin1String("lblSts")) ||
+            name == QLatin1String("lblWinPct"))
+            labels << label;
+    }
+    EXPECT_EQ(labels.size(), 28 + 17 + 1);
+    labels << about.findChild<QLabel*>(QStringLiteral("lblTitle"));
     labels << about.findChild<QLabel*>(QStringLiteral("lblversion"));
     return labels;
 }
 
-TEST(InformationWindows, FiguresAreLiningNumeralsInTheirOwnSerif)
+TEST(InformationWindows, CaptionsAndFiguresShareOneSerifWithLiningFigures)
 {
     ScriptedDesktop desktop;
     windows::StatisticsWindow stats({});
     windows::AboutWindow about(desktop);
-    for (QLabel* label : figureLabels(stats, about)) {
+    for (QLabel* label : serifLabels(stats, about)) {
         ASSERT_NE(label, nullptr);
         SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_TRUE(
-            QFontInfo(label->font()).family().startsWith(QLatin1String("Liberation Serif")));
+        const QFontInfo shown(label->font());
+        EXPECT_EQ(shown.family(), assets::kSerifFamily);
+        EXPECT_TRUE(shown.bold());
         const QFontMetricsF metrics(label->font());
         const qreal midway = (metrics.xHeight() + metrics.capHeight()) / 2;
         for (const QChar digit : QStringLiteral("0123456789")) {
@@ -417,9 +425,6 @@ TEST(InformationWindows, FiguresAreLiningNumeralsInTheirOwnSerif)
                 << "digit " << digit.toLatin1() << " descends";
         }
     }
-    // The captions keep the serif the window was designed in.
-    EXPECT_EQ(stats.findChild<QLabel*>("lblSts1")->font().family(), "EB Garamond");
-    EXPECT_EQ(about.findChild<QLabel*>("lblTitle")->font().family(), "EB Garamond");
 }
 
 // Where the text of a one-line label stands, in the window's coordinates.
