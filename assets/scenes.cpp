@@ -3,6 +3,7 @@
 #include "assets/painters.h"
 #include "assets/painting.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
 #include <QLinearGradient>
@@ -24,10 +25,8 @@ namespace {
 constexpr QSize kCardBackSize{80, 108};
 constexpr QSize kBackgroundSize{800, 600};
 
-// Draws the card back into an 80 x 108 frame (the painter may scale it). Small icons
-// leave out the fine work and carry the maker's initial, large: the full name would be
-// a smudge there.
-void drawCardBack(QPainter& painter, bool small)
+// Draws the card back into an 80 x 108 frame (the painter may scale it).
+void drawCardBack(QPainter& painter)
 {
     const QRectF card(0.5, 0.5, kCardBackSize.width() - 1, kCardBackSize.height() - 1);
     QLinearGradient red(0, 0, kCardBackSize.width(), kCardBackSize.height());
@@ -37,7 +36,7 @@ void drawCardBack(QPainter& painter, bool small)
     painter.setBrush(red);
     painter.drawRoundedRect(card, 6, 6);
 
-    const QRectF felt = small ? card.adjusted(9, 9, -9, -9) : card.adjusted(6, 6, -6, -6);
+    const QRectF felt = card.adjusted(6, 6, -6, -6);
     QRadialGradient green(felt.center(), felt.height() * 0.7);
     green.setColorAt(0, QColor(34, 150, 72));
     green.setColorAt(1, QColor(6, 78, 34));
@@ -46,17 +45,6 @@ void drawCardBack(QPainter& painter, bool small)
     painter.drawRoundedRect(felt, 3, 3);
 
     const QPointF middle = card.center();
-    if (small) {
-        const QRectF oval(middle.x() - 36, middle.y() - 26, 72, 52);
-        painter.setPen(QPen(QColor(240, 204, 110), 4));
-        painter.setBrush(QColor(210, 30, 40));
-        painter.drawEllipse(oval);
-        const QFont font = paint::fitFont(paint::displayFont(48), {kMaker.left(1)}, QSizeF(40, 40));
-        paint::drawText(painter, kMaker.left(1), font, oval, Qt::AlignCenter, QColor(255, 242, 214),
-                        QColor(90, 0, 10), 1.5);
-        return;
-    }
-
     // A fine diamond lattice woven into the felt.
     painter.save();
     painter.setClipRect(felt);
@@ -114,16 +102,86 @@ void drawCardBack(QPainter& painter, bool small)
 // so the icon carries the initial instead.
 constexpr qreal kNameReadableFrom = 64;
 
+// The card back as a title bar or a task bar shows it, `side` device pixels high: the card
+// scaled down left its sides between pixels (11.85 pixels wide at 16) and its initial, in
+// an oval on the felt, a cream egg. Here every edge is laid on whole pixels and the initial
+// fills the card, drawn with the font's hinting, so its counter stays open down to 16.
+QImage smallIcon(int side)
+{
+    QImage image = paint::canvas(QSize(side, side), 1.0);
+    // As wide as the card's proportions say, rounded so it stands centred on whole pixels.
+    int width = qRound(side * qreal(kCardBackSize.width()) / kCardBackSize.height());
+    width += (side - width) % 2;
+    const QRect card((side - width) / 2, 0, width, side);
+    const qreal corner = std::max(1.5, side / 10.0);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(80, 0, 8));
+    painter.drawRoundedRect(QRectF(card), corner, corner);
+    QLinearGradient red(card.topLeft(), card.bottomRight());
+    red.setColorAt(0, QColor(200, 30, 38));
+    red.setColorAt(1, QColor(150, 12, 22));
+    painter.setBrush(red);
+    const QRect face = card.adjusted(1, 1, -1, -1);
+    painter.drawRoundedRect(QRectF(face), corner - 1, corner - 1);
+
+    // A gold line round the middle of the back, where there are pixels to spare for it: at
+    // 32 pixels, scaled down for a title bar, it turned into an orange rim.
+    int margin = side >= 24 ? 2 : 1;
+    if (side >= 48) {
+        margin = std::max(2, side / 12);
+        const QRect frame = card.adjusted(margin, margin, -margin, -margin);
+        const QColor gold(240, 204, 110);
+        painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), gold);
+        painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), gold);
+        painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), gold);
+        painter.fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), gold);
+        margin += 2;
+    }
+
+    const QString initial = kMaker.left(1);
+    const QRect room = card.adjusted(margin, margin, -margin, -margin);
+    // The bold face's strokes close a small letter's counter.
+    QFont font = paint::displayFont(side);
+    font.setBold(side >= 24);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QRectF ink;
+    for (int pixels = side; pixels > 4; --pixels) {
+        font.setPixelSize(pixels);
+        ink = QFontMetricsF(font).tightBoundingRect(initial);
+        if (ink.width() <= room.width() && ink.height() <= room.height())
+            break;
+    }
+    // The baseline on a whole pixel, the letter's ink centred in the room.
+    const QPointF origin(std::round(room.center().x() + 0.5 - ink.center().x()),
+                         std::round(room.center().y() + 0.5 - ink.center().y()));
+    painter.setFont(font);
+    painter.setPen(QColor(255, 242, 214));
+    painter.drawText(origin, initial);
+    painter.end();
+    return image;
+}
+
 // Draws the card back into `rect`, as high as the rect and centred across it, choosing the
 // variant by the device pixels the rect covers.
 void drawIcon(QPainter& painter, const QRectF& rect, qreal devicePixelHeight)
 {
     painter.save();
     paint::prepare(painter);
+    if (devicePixelHeight < kNameReadableFrom) {
+        QImage small = smallIcon(qRound(devicePixelHeight));
+        small.setDevicePixelRatio(devicePixelHeight / rect.height());
+        painter.drawImage(rect.topLeft() + QPointF((rect.width() - rect.height()) / 2, 0), small);
+        painter.restore();
+        return;
+    }
     const qreal scale = rect.height() / kCardBackSize.height();
     painter.translate(rect.left() + (rect.width() - kCardBackSize.width() * scale) / 2, rect.top());
     painter.scale(scale, scale);
-    drawCardBack(painter, devicePixelHeight < kNameReadableFrom);
+    drawCardBack(painter);
     painter.restore();
 }
 
@@ -369,7 +427,7 @@ QPixmap cardBack(qreal devicePixelRatio)
     QImage image = paint::canvas(kCardBackSize, devicePixelRatio);
     QPainter painter(&image);
     paint::prepare(painter);
-    drawCardBack(painter, false);
+    drawCardBack(painter);
     // Texture for the felt and the border alike, kept off the rounded corners.
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     paint::speckle(painter, QRectF(QPointF(0, 0), QSizeF(kCardBackSize)), 0.08);

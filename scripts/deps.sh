@@ -9,6 +9,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     gnome-cards-data fonts-liberation fonts-ebgaramond fonts-urw-base35 zlib1g-dev
+    python3-fonttools
 )
 # The tests and benchmarks, and the virtual desktop the acceptance tests play on.
 if [[ "${1:-}" == "--test" ]]; then

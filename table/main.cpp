@@ -1,3 +1,4 @@
+#include "assets/fonts.h"
 #include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/files.h"
@@ -80,6 +81,11 @@ int main(int argc, char** argv)
     case runtime::KeptFile::Claim::Held:
         break;
     }
+
+    // Without its own serif the game still plays; the windows' figures are then those
+    // of whatever serif stands in.
+    if (!assets::addFonts())
+        std::fprintf(stderr, "The windows' serif could not be added; another stands in.\n");
 
     runtime::ClockRandom random;
     players::PlayerSession session(store);

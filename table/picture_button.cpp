@@ -1,37 +1,40 @@
 #include "table/picture_button.h"
 
+#include "runtime/gui/control_faces.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace table {
 
 namespace {
 
-constexpr int kBevel = 2;
+constexpr int kBevel = runtime::kButtonBevel;
 
-} // namespace
-
+// The keyboard focus mark, just inside `frame`: a black line, a white one and black
+// dashes, plain on the dark HOLD faces and the light Deal face alike, and narrow enough
+// to leave the picture's middle free. Filled, not stroked, so that each line is one
+// logical pixel at every device pixel ratio.
 void drawFocusMark(QPainter& painter, const QRect& frame)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    const QRect outer = frame.adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(outer);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(outer.adjusted(1, 1, -1, -1));
-    // Dashes, the common sign of focus; on a light face they read where the white does not.
-    QPen dashes(Qt::black, 1, Qt::CustomDashLine);
-    dashes.setDashPattern({2, 2});
-    painter.setPen(dashes);
-    painter.drawRect(outer.adjusted(2, 2, -2, -2));
+    const auto ring = [&](const QRect& r, const QColor& colour) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+    };
+    ring(frame, Qt::black);
+    ring(frame.adjusted(1, 1, -1, -1), Qt::white);
+    runtime::drawFocusDashes(painter, frame.adjusted(2, 2, -2, -2));
     painter.restore();
 }
+
+} // namespace
 
 PictureButton::PictureButton(QWidget* parent)
     : QAbstractButton(parent), m_faceColor(palette().color(QPalette::Button))
@@ -65,8 +68,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool pressedIn = isDown() || isChecked();
-    const QBrush face(m_faceColor);
-    qDrawWinButton(&painter, rect(), palette(), pressedIn, &face);
+    runtime::drawButtonFace(painter, rect(), palette(), QBrush(m_faceColor), pressedIn);
 
     QPixmap shown = m_picture;
     if (!isEnabled()) {

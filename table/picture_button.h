@@ -4,14 +4,7 @@
 #include <QColor>
 #include <QPixmap>
 
-class QPainter;
-
 namespace table {
-
-// The keyboard focus mark of the table's controls, just inside `frame`: a black line, a
-// white one and black dashes, plain on the dark HOLD faces, the light Deal face and a
-// white card alike, and narrow enough to leave the picture's middle free.
-void drawFocusMark(QPainter& painter, const QRect& frame);
 
 // A button that shows a picture on a plain face, the way the table's Deal/Draw and
 // HOLD buttons look: the picture is centred and cut off by the button's bevel, the

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QPushButton>
+#include <QRect>
+
+class QStyleOptionButton;
 
 namespace windows {
 
 // A push button whose caption wraps onto more lines when it is wider than the button,
 // for captions such as "Check For New Version" on small buttons. With the keyboard focus
-// it shows a dashed black frame inside its face, as the information windows' styled
-// buttons do: the platform's own mark is a faint tint on the light face.
+// it shows black dashes inside its face, as the information windows' orange buttons do,
+// in place of the platform's own mark, which is a faint tint on the light face.
 class WrappingButton : public QPushButton
 {
     Q_OBJECT
@@ -21,6 +24,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect captionArea(const QStyleOptionButton& option) const;
 };
 
 } // namespace windows

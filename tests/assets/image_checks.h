@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
+#include <QtMath>
 
 #include <functional>
 
@@ -45,6 +47,18 @@ inline int countWhere(const QImage& image, const std::function<bool(QRgb)>& test
 inline bool reddish(QRgb p)
 {
     return qAlpha(p) > 200 && qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90;
+}
+
+// What a widget paints at a device pixel ratio, on a plain background, as a screen of
+// that density shows it.
+inline QImage renderAt(QWidget* widget, qreal ratio, const QColor& background = Qt::magenta)
+{
+    QImage image(qCeil(widget->width() * ratio), qCeil(widget->height() * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    widget->render(&image);
+    return image;
 }
 
 } // namespace image_checks

@@ -288,4 +288,46 @@ TEST(WindowIcon, CarriesTheInitialWhereTheNameWouldSmearAndTheNameAbove)
     }
 }
 
+// Below 64 device pixels, as title bars and task bars show the icon: the card's sides lie
+// on whole pixels (a card scaled to 11.85 pixels had soft sides), and the initial keeps
+// the counter that tells a Q from a blob (it was a cream egg from 16 to 32 pixels).
+TEST(WindowIcon, SmallIconsStandOnWholePixelsWithAnOpenInitial)
+{
+    const QIcon icon = assets::painters::windowIcon();
+    for (const IconRequest& request : iconRequests()) {
+        if (request.pixels >= 64)
+            continue;
+        SCOPED_TRACE(request.name());
+        const QImage image = imageOf(icon.pixmap(QSize(request.side, request.side), request.ratio));
+        const int h = image.height();
+        int softEdges = 0;
+        for (int y = h / 4; y < h - h / 4; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                softEdges += qAlpha(image.pixel(x, y)) % 255 != 0 ? 1 : 0;
+        EXPECT_EQ(softEdges, 0);
+
+        // Through the middle of the letter: its two sides, light, with the dark counter
+        // between them.
+        QRect letter;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255 && qGray(image.pixel(x, y)) > 200)
+                    letter |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(letter.isEmpty());
+        bool open = false;
+        for (int y = letter.top() + letter.height() / 3; y <= letter.center().y(); ++y) {
+            int sides = 0;
+            bool inSide = false;
+            for (int x = letter.left(); x <= letter.right(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                if (grey > 170 && !inSide)
+                    ++sides;
+                inSide = grey > 170 || (inSide && grey > 130);
+            }
+            open = open || sides >= 2;
+        }
+        EXPECT_TRUE(open) << "the letter's counter is closed";
+    }
+}
+
 } // namespace

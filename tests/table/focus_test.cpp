@@ -3,12 +3,14 @@
 #include "assets/pictures.h"
 #include "table/card_box.h"
 #include "table/picture_button.h"
+#include "tests/assets/image_checks.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -136,5 +138,75 @@ INSTANTIATE_TEST_SUITE_P(
         Control{"CardBox", [](QWidget* p) { return cardBox(p, false); }, {80, 110}},
         Control{"HeldCardBox", [](QWidget* p) { return cardBox(p, true); }, {80, 110}}),
     [](const auto& info) { return info.param.name; });
+
+// The card's corner index starts a pixel and a half inside its face: a mark drawn inside
+// the face wrote over the top of a "K" at ratio 2. Whatever the ratio, the focus changes
+// no pixel of the index (the red ink of a King of Diamonds' corner, outside the picture).
+class CardFocusMark : public ::testing::TestWithParam<qreal>
+{
+};
+
+TEST_P(CardFocusMark, LeavesTheCornerIndexAlone)
+{
+    const qreal ratio = GetParam();
+    QWidget window;
+    auto* box = new table::CardBox(&window);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setGeometry(10, 10, 80, 110);
+    box->setPicture(assets::pictures().cardFaces[1].picture(13));
+    table::PictureButton other(&window);
+    other.setGeometry(200, 10, 20, 20);
+    other.setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    other.setFocus(Qt::TabFocusReason);
+    const QImage without = image_checks::renderAt(box, ratio);
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    const QImage with = image_checks::renderAt(box, ratio);
+
+    // The index: the red ink in the corner left of and above the court picture.
+    const QRect corner(0, 0, qRound(12 * ratio), qRound(28 * ratio));
+    QRect index;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            if (image_checks::reddish(without.pixel(x, y)))
+                index |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(index.isEmpty());
+
+    int changed = 0;
+    int changedOnIndex = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ++changed;
+            changedOnIndex += index.adjusted(-1, -1, 1, 1).contains(x, y) ? 1 : 0;
+        }
+    EXPECT_GE(changed, qRound((box->width() + box->height()) * ratio));
+    EXPECT_EQ(changedOnIndex, 0) << "index at " << index.x() << "," << index.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CardFocusMark, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const auto& info) {
+                             return "Ratio" + std::to_string(qRound(info.param * 10));
+                         });
+
+// The bevel is two logical pixels wide at every ratio, as the picture's inset is: drawn
+// in device pixels it left a ring of the olive face between the two at ratio 2. The test
+// runs again with the screen at ratios 1.5 and 2 (tests/table/CMakeLists.txt).
+TEST(PictureButton, BevelMeetsThePictureAtTheScreensRatio)
+{
+    QWidget window;
+    QWidget* hold = holdButton(&window, TablePart::HoldUnlit);
+    hold->setGeometry(10, 10, 73, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage image = hold->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.width(), qCeil(73 * hold->devicePixelRatioF()));
+    EXPECT_EQ(image_checks::countColour(image, QColor(128, 128, 0)), 0);
+}
 
 } // namespace

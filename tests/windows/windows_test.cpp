@@ -6,10 +6,12 @@
 #include "windows/statistics_window.h"
 #include "windows/web_page.h"
 
+#include "assets/fonts.h"
 #include "assets/web_pages.h"
 #include "players/player_rec.h"
 #include "runtime/gui/form.h"
 #include "runtime/text.h"
+#include "tests/assets/image_checks.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/top_level.h"
 
@@ -29,6 +31,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -439,30 +443,37 @@ TEST(FarewellWindow, EnterVisitsTheHomePageAndExitCloses)
 }
 
 // ---------------------------------------------------------------------------------------
-// Figures: the statistics and the About window's version are numbers to read, so they are
-// set in lining figures, which stand on the line at capital height: in the old-style
-// figures of the captions' serif a "1" looks like a small capital I and a "0" like an o.
+// Figures: the statistics and the About window set their captions and values in one
+// serif, with lining figures, which stand on the line at capital height: in old-style
+// figures the 3, 4 and 5 of "4 Deuces" hang below the line beside full-height counts, a
+// "1" looks like a small capital I and a "0" like an o.
 
-QList<QLabel*> figureLabels(QWidget& stats, QWidget& about)
+QList<QLabel*> serifLabels(QWidget& stats, QWidget& about)
 {
     QList<QLabel*> labels;
-    for (int i = 0; i <= 28; ++i)
-        if (i != 2) // no row
-            labels << stats.findChild<QLabel*>(QStringLiteral("lblval%1").arg(i));
+    for (QLabel* label : stats.findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        if (name.startsWith(QLatin1String("lblval")) || name.startsWith(QLatin1String("lblSts")) ||
+            name == QLatin1String("lblWinPct"))
+            labels << label;
+    }
+    EXPECT_EQ(labels.size(), 28 + 17 + 1);
+    labels << about.findChild<QLabel*>(QStringLiteral("lblTitle"));
     labels << about.findChild<QLabel*>(QStringLiteral("lblversion"));
     return labels;
 }
 
-TEST(InformationWindows, FiguresAreLiningNumeralsInTheirOwnSerif)
+TEST(InformationWindows, CaptionsAndFiguresShareOneSerifWithLiningFigures)
 {
     ScriptedDesktop desktop;
     windows::StatisticsWindow stats({});
     windows::AboutWindow about(desktop);
-    for (QLabel* label : figureLabels(stats, about)) {
+    for (QLabel* label : serifLabels(stats, about)) {
         ASSERT_NE(label, nullptr);
         SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_TRUE(
-            QFontInfo(label->font()).family().startsWith(QLatin1String("Liberation Serif")));
+        const QFontInfo shown(label->font());
+        EXPECT_EQ(shown.family(), assets::kSerifFamily);
+        EXPECT_TRUE(shown.bold());
         const QFontMetricsF metrics(label->font());
         const qreal midway = (metrics.xHeight() + metrics.capHeight()) / 2;
         for (const QChar digit : QStringLiteral("0123456789")) {
@@ -472,9 +483,6 @@ TEST(InformationWindows, FiguresAreLiningNumeralsInTheirOwnSerif)
                 << "digit " << digit.toLatin1() << " descends";
         }
     }
-    // The captions keep the serif the window was designed in.
-    EXPECT_EQ(stats.findChild<QLabel*>("lblSts1")->font().family(), "EB Garamond");
-    EXPECT_EQ(about.findChild<QLabel*>("lblTitle")->font().family(), "EB Garamond");
 }
 
 // Where the text of a one-line label stands, in the window's coordinates.
@@ -574,6 +582,150 @@ TEST(InformationWindows, EveryControlThatTakesTheFocusShowsItPlainly)
             EXPECT_GE(plainlyChangedByFocus(control, other), control->width() + control->height());
         }
         window->hide();
+    }
+}
+
+// One mark, clearly dashed and clear of the caption, at the ratios screens use: a wide
+// dashed pen's square caps once closed the gaps into a solid frame, the style's own ring
+// stood outside it as a second mark, and the frame came within a pixel of "Exit".
+
+struct Marked
+{
+    QImage mark;    // the pixels the focus changes
+    QImage caption; // the pixels the caption paints
+};
+
+QImage difference(const QImage& a, const QImage& b)
+{
+    QImage changed(a.size(), QImage::Format_Mono);
+    changed.fill(0);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed.setPixel(x, y, 1);
+    return changed;
+}
+
+Marked lookAt(QPushButton* button, QWidget* other, qreal ratio)
+{
+    other->setFocus(Qt::TabFocusReason);
+    const QImage plain = image_checks::renderAt(button, ratio);
+    const QString text = button->text();
+    button->setText(QString());
+    const QImage bare = image_checks::renderAt(button, ratio);
+    button->setText(text);
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(button->hasFocus());
+    return {difference(plain, image_checks::renderAt(button, ratio)), difference(plain, bare)};
+}
+
+// Runs of set pixels along the row of the mark that has the most of them.
+int dashesAlongFullestRow(const QImage& mark)
+{
+    int best = 0;
+    int runs = 0;
+    for (int y = 0; y < mark.height(); ++y) {
+        int count = 0;
+        int rowRuns = 0;
+        for (int x = 0; x < mark.width(); ++x) {
+            const bool set = mark.pixelIndex(x, y) != 0;
+            count += set ? 1 : 0;
+            rowRuns += set && (x == 0 || mark.pixelIndex(x - 1, y) == 0) ? 1 : 0;
+        }
+        if (count > best) {
+            best = count;
+            runs = rowRuns;
+        }
+    }
+    return runs;
+}
+
+// The smallest distance, in device pixels along either axis, between two sets of pixels.
+int closest(const QImage& a, const QImage& b)
+{
+    int nearest = std::numeric_limits<int>::max();
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixelIndex(x, y) == 0)
+                continue;
+            for (int v = 0; v < b.height(); ++v)
+                for (int u = 0; u < b.width(); ++u)
+                    if (b.pixelIndex(u, v) != 0)
+                        nearest = std::min(nearest, std::max(std::abs(u - x), std::abs(v - y)));
+        }
+    return nearest;
+}
+
+TEST(InformationWindows, ButtonsShowOneDashedFocusMarkClearOfTheirCaption)
+{
+    AllWindows all;
+    for (QWidget* window : all.list()) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        QWidget* outside = new QPushButton(window); // to take the focus off each button
+        outside->setGeometry(0, 0, 1, 1);
+        outside->show();
+        for (QPushButton* button : buttons) {
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                SCOPED_TRACE(window->windowTitle().toStdString() + ": " +
+                             button->objectName().toStdString() + " at ratio " +
+                             std::to_string(ratio));
+                const Marked look = lookAt(button, outside, ratio);
+                ASSERT_GT(image_checks::countWhere(look.caption, [](QRgb) { return true; }), 0);
+                EXPECT_GE(dashesAlongFullestRow(look.mark), 8) << "no gaps";
+                // A pixel at least between the mark and the caption.
+                EXPECT_GE(closest(look.mark, look.caption), 2) << "touches the caption";
+                // Nothing outside the mark's own ring: the edge of the button is the face's.
+                const QRect inside = look.mark.rect().adjusted(qCeil(ratio), qCeil(ratio),
+                                                               -qCeil(ratio), -qCeil(ratio));
+                int atEdge = 0;
+                for (int y = 0; y < look.mark.height(); ++y)
+                    for (int x = 0; x < look.mark.width(); ++x)
+                        atEdge += look.mark.pixelIndex(x, y) != 0 && !inside.contains(x, y);
+                EXPECT_EQ(atEdge, 0) << "a second mark round the first";
+            }
+        }
+        delete outside;
+        window->hide();
+    }
+}
+
+// The orange buttons are raised as the platform raises a graphical button: over their
+// whole designed size, light above and to the left and dark below and to the right of a
+// face that starts two pixels in. A frame in the face colour turned white on the white
+// window and left a flat rectangle two pixels short.
+TEST(InformationWindows, OrangeButtonsAreRaisedOverTheirDesignedSize)
+{
+    AllWindows all;
+    const QColor face(255, 192, 128);
+    for (QWidget* window : {static_cast<QWidget*>(&all.stats), static_cast<QWidget*>(&all.help),
+                            static_cast<QWidget*>(&all.rankings)}) {
+        auto* ok = window->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        ASSERT_NE(ok, nullptr);
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_EQ(ok->size(), QSize(75, 30));
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage image = image_checks::renderAt(ok, ratio);
+            const int w = image.width();
+            const int h = image.height();
+            const int bevel = qRound(2 * ratio);
+            const int faceGrey = qGray(face.rgb());
+            for (int x = bevel; x < w - bevel; x += 5) {
+                EXPECT_TRUE(image_checks::sameColour(image.pixel(x, bevel), face)) << x;
+                EXPECT_GT(qGray(image.pixel(x, 0)), faceGrey) << "top " << x;
+                EXPECT_GT(qGray(image.pixel(x, bevel - 1)), faceGrey) << "top " << x;
+                EXPECT_LT(qGray(image.pixel(x, h - 1)), faceGrey - 64) << "bottom " << x;
+                EXPECT_LT(qGray(image.pixel(x, h - bevel)), faceGrey) << "bottom " << x;
+            }
+            for (int y = bevel; y < h - bevel; y += 3) {
+                EXPECT_GT(qGray(image.pixel(0, y)), faceGrey) << "left " << y;
+                EXPECT_GT(qGray(image.pixel(bevel - 1, y)), faceGrey) << "left " << y;
+                EXPECT_LT(qGray(image.pixel(w - 1, y)), faceGrey - 64) << "right " << y;
+                EXPECT_LT(qGray(image.pixel(w - bevel, y)), faceGrey) << "right " << y;
+            }
+        }
     }
 }
 

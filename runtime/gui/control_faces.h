@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+
+class QBrush;
+class QPainter;
+class QPalette;
+
+namespace runtime {
+
+// The 3-D face of a button in graphical style, the way the platform's own buttons are
+// raised: a light and a plain line above and to the left, a black and a dark one below and
+// to the right (the other way round when pressed in), in the palette's colours, with the
+// face filled inside. Each line is one logical pixel wide at every device pixel ratio, so
+// the bevel always covers the two pixels that a picture on the face leaves it.
+void drawButtonFace(QPainter& painter, const QRect& rect, const QPalette& palette,
+                    const QBrush& face, bool pressedIn);
+
+// The width of drawButtonFace()'s bevel, in logical pixels.
+inline constexpr int kButtonBevel = 2;
+
+// The keyboard focus mark of a button with a caption: black dashes one logical pixel wide
+// along the inside of `frame`, two pixels on and one off. Drawn as filled rectangles, so
+// the gaps stay open at every device pixel ratio (a wide dashed pen's square caps close
+// them).
+void drawFocusDashes(QPainter& painter, const QRect& frame);
+
+} // namespace runtime
