@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,8 +87,37 @@ void BM_FindPlayerNotOnFile(benchmark::State& state)
 }
 BENCHMARK(BM_FindPlayerNotOnFile)->Unit(benchmark::kMillisecond);
 
-// The floor the search is held to: the same file read whole into memory.
+// The floor the search is held to: the same file read whole with nothing but the
+// system calls, into a buffer allocated once and never cleared, so that only the
+// kernel's copy out of the page cache is timed. One byte more than the file lets the
+// last read see its end.
 void BM_ReadWholeFile(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(accounts().size());
+    const auto bytes = std::make_unique_for_overwrite<std::byte[]>(size + 1);
+    for (auto _ : state) {
+        const int fd = ::open(accounts().path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        std::size_t used = 0;
+        ssize_t n;
+        while ((n = ::read(fd, bytes.get() + used, size + 1 - used)) > 0)
+            used += static_cast<std::size_t>(n);
+        ::close(fd);
+        if (n < 0 || used != size)
+            state.SkipWithError("short read");
+        benchmark::DoNotOptimize(bytes.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * accounts().size());
+}
+BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
+
+// What runtime::readWholeFile costs above the floor: a fresh vector each time, filled
+// with zeros to the file's size before the read copies the file over them.
+void BM_ReadWholeFileIntoVector(benchmark::State& state)
 {
     std::vector<std::byte> bytes;
     for (auto _ : state) {
@@ -97,26 +127,7 @@ void BM_ReadWholeFile(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * accounts().size());
 }
-BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
-
-// The same read with nothing but the system calls, into a buffer allocated once.
-void BM_ReadWholeFileRaw(benchmark::State& state)
-{
-    std::vector<std::byte> bytes(static_cast<std::size_t>(accounts().size()) + 1);
-    for (auto _ : state) {
-        const int fd = ::open(accounts().path().c_str(), O_RDONLY | O_CLOEXEC);
-        std::size_t used = 0;
-        ssize_t n;
-        while ((n = ::read(fd, bytes.data() + used, bytes.size() - used)) > 0)
-            used += static_cast<std::size_t>(n);
-        ::close(fd);
-        if (used != static_cast<std::size_t>(accounts().size()))
-            state.SkipWithError("short read");
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetBytesProcessed(state.iterations() * accounts().size());
-}
-BENCHMARK(BM_ReadWholeFileRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWholeFileIntoVector)->Unit(benchmark::kMillisecond);
 
 // One record saved in place, as after every hand: one write and the flush to disk.
 void BM_SavePlayer(benchmark::State& state)

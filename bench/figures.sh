@@ -4,7 +4,12 @@
 #   - start-up: process start to the name prompt on screen (median of several runs);
 #   - peak memory (VmHWM) of the game after 100 hands, and of the minimal program
 #     with its prompt on screen;
-#   - hands per second, dealt and drawn with the Space key in the real window.
+#   - hands per second, dealt and drawn with the Space key in the real window, beside the
+#     rate at which the same keys go into the minimal program's prompt: the desktop's
+#     own limit, measured in the same run;
+#   - CPU time per hand, the game's own (user and system), which stays steady on a
+#     shared machine where the rates above follow the load, beside the minimal
+#     program's for the same keys.
 # Not part of the test command. Usage: bench/figures.sh [build-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +17,7 @@ build=${1:-build/figures}
 
 if [[ -z "${DISPLAY:-}" ]]; then
     scripts/deps.sh --test
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --preset figures -B "$build" >/dev/null
     cmake --build "$build" --target deuces-wild minimal_prompt
     exec python3 tests/acceptance/own_display.py "$0" "$@"
 fi
@@ -63,6 +68,16 @@ hands_on_file()
 }
 
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
+
+# CPU time (user + system) a process has used, in clock ticks: fields 14 and 15 of its
+# stat line, counted after the name in brackets, which may hold blanks.
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+ticks_per_second=$(getconf CLK_TCK)
+
+# The keys that deal and draw the given number of hands. Qt would take Space released
+# and pressed again at once for a held, repeating key; Ctrl between the presses keeps
+# each one a press of its own.
+hand_keys() { printf 'space ctrl %.0s' $(seq $((2 * $1))); }
 
 # A fresh program folder with a copy of the program; sets folder and program.
 prepare()
@@ -129,6 +144,18 @@ prepare "$minimal_bin"
 launch
 wait_title "Enter Your Name"
 minimal_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
+# The keys of as many hands into its prompt: how fast the desktop hands them over, and
+# what a program that does nothing with them spends. Its CPU time is read once it has
+# stopped growing, since the last keys may still be queued when xdotool returns.
+xdotool search --onlyvisible --name '^Enter Your Name$' windowactivate --sync
+c0=$(cpu_ticks "$pid")
+t0=$(now)
+xdotool key --delay 0 $(hand_keys "$hands")
+t1=$(now)
+c1=$(cpu_ticks "$pid")
+while sleep 0.2 && [[ $(cpu_ticks "$pid") != "$c1" ]]; do c1=$(cpu_ticks "$pid"); done
+minimal_hands_per_second=$(calc "$hands / ($t1 - $t0)")
+minimal_cpu_ms=$(calc "($c1 - $c0) * 1000 / $ticks_per_second / $hands")
 stop
 
 # The game after 100 hands, then the time for many more.
@@ -138,17 +165,18 @@ wait_title "Enter Your Name"
 type_name
 wait_title "Quorvane Deuces Wid Video Poker"
 xdotool search --onlyvisible --name '^Quorvane Deuces Wid Video Poker$' windowactivate --sync
-# Qt would take Space released and pressed again at once for a held, repeating key;
-# Ctrl between the presses keeps each one a press of its own.
-xdotool key --delay 1 $(printf 'space ctrl %.0s' $(seq 200))
+xdotool key --delay 1 $(hand_keys 100)
 poll_until hands_are 100
 game_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
 
+c0=$(cpu_ticks "$pid")
 t0=$(now)
-xdotool key --delay 0 $(printf 'space ctrl %.0s' $(seq $((2 * hands))))
+xdotool key --delay 0 $(hand_keys "$hands")
 poll_until hands_are $((100 + hands))
 t1=$(now)
+c1=$(cpu_ticks "$pid")
 stop
+game_cpu_ms=$(calc "($c1 - $c0) * 1000 / $ticks_per_second / $hands")
 
 hands_per_second=$(calc "$hands / ($t1 - $t0)")
 start_ratio=$(calc "$game_start / $minimal_start")
@@ -162,4 +190,10 @@ printf '%-44s %8.1fMB %8.1fMB %8.2f  (target <= 1.3 x minimal + 10 MB = %.1f MB)
     "peak memory (VmHWM), game after 100 hands" \
     "$(calc "$game_kb / 1024")" "$(calc "$minimal_kb / 1024")" \
     "$(calc "$game_kb / $minimal_kb")" "$memory_limit_mb"
-printf '%-44s %10.0f\n' "hands per second, Space in the real window" "$hands_per_second"
+printf '%-44s %10.0f %10.0f %8.2f  (minimal: the same keys into its prompt)\n' \
+    "hands per second, Space in the real window" \
+    "$hands_per_second" "$minimal_hands_per_second" \
+    "$(calc "$hands_per_second / $minimal_hands_per_second")"
+printf '%-44s %8.2fms %8.2fms %8.2f  (user + system, over %d hands)\n' \
+    "CPU time per hand, the program's own" "$game_cpu_ms" "$minimal_cpu_ms" \
+    "$(calc "$game_cpu_ms / ($minimal_cpu_ms > 0 ? $minimal_cpu_ms : 1e-9)")" "$hands"
