@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
 # Every C++ file stays as .clang-format lays it out, so a diff shows only meaning.
-find cards players runtime table windows assets tests bench \( -name '*.cpp' -o -name '*.h' \) \
+find cards players game runtime table windows assets tests bench \( -name '*.cpp' -o -name '*.h' \) \
     -print0 | xargs -0 clang-format --dry-run --Werror
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDW_WARNINGS_AS_ERRORS=ON
 cmake --build build/test
