@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/card_faces.h"
-#include "cards/hand_tests.h"
+#include "cards/hand_classes.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 #include "assets/painters.h"
 #include "assets/painting.h"
 #include "assets/pictures.h"
-#include "cards/pay_table.h"
+#include "game/pay_table.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -216,7 +216,7 @@ std::vector<ChartRow> chartRows(std::size_t first)
 {
     std::vector<ChartRow> rows;
     for (std::size_t k = first; k < first + kChartRows; ++k) {
-        const cards::Payout& line = cards::kPayTable.at(k);
+        const game::Payout& line = game::kPayTable.at(k);
         rows.push_back(
             {QString::fromUtf8(line.name.data(), static_cast<qsizetype>(line.name.size())),
              line.credits});

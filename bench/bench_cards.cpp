@@ -2,7 +2,7 @@
 // ranking order, on a sorted hand) over every five-card hand, and one deal.
 
 #include "cards/card.h"
-#include "cards/hand_tests.h"
+#include "cards/hand_classes.h"
 #include "runtime/random.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 // The accounts file at a size no real installation reaches: a search for a name that
 // is not on file has to look at every record, and is measured against simply reading
 // the same file into memory, in the same run.
+#include "game/credits.h"
 #include "players/player_store.h"
 #include "runtime/files.h"
 
@@ -40,8 +41,8 @@ public:
         std::vector<std::byte> bytes;
         bytes.reserve(kRecords * players::kRecordSize);
         for (int k = 0; k < kRecords; ++k) {
-            players::PlayerRec rec;
-            rec = store.makeRecord("Player " + std::to_string(k), players::kStartCredits);
+            players::PlayerRecord rec;
+            rec = store.makeRecord("Player " + std::to_string(k), game::kStartCredits);
             rec.handsPlayed = static_cast<std::int16_t>(k % 30000);
             rec.handsLost = rec.handsPlayed;
             const players::RecordImage image = players::toImage(rec);
@@ -75,7 +76,7 @@ const AccountsFile& accounts()
 void BM_FindPlayerNotOnFile(benchmark::State& state)
 {
     players::PlayerStore store(accounts().folder(), fixedClock);
-    players::PlayerRec rec;
+    players::PlayerRecord rec;
     for (auto _ : state) {
         const players::FindResult result = store.findPlayer("  Nobody By This Name ", rec);
         if (result.found || !result.status.ok() ||
@@ -133,7 +134,7 @@ BENCHMARK(BM_ReadWholeFileIntoVector)->Unit(benchmark::kMillisecond);
 void BM_SavePlayer(benchmark::State& state)
 {
     players::PlayerStore store(accounts().folder(), fixedClock);
-    players::PlayerRec rec;
+    players::PlayerRecord rec;
     const players::FindResult found = store.findPlayer("Player 50000", rec);
     if (!found.found) {
         state.SkipWithError("player not found");

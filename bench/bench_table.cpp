@@ -3,6 +3,7 @@
 // the figure leaves out the flush to disk; the OnDisk run keeps it in. The DrawPainted
 // runs time how long a draw waits to be painted: from the click on Draw to the first
 // paint of a replaced card, the save and its flush to disk included when they come first.
+#include "game/credits.h"
 #include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
@@ -46,8 +47,8 @@ struct Table
         : folder(inMemory && QDir(QStringLiteral("/dev/shm")).exists()
                      ? QTemporaryDir(QStringLiteral("/dev/shm/deuces-bench-XXXXXX"))
                      : QTemporaryDir()),
-          store(std::filesystem::path(folder.path().toStdString())), session(store),
-          window(session, desktop, random)
+          store(std::filesystem::path(folder.path().toStdString())),
+          session(store, game::kStartCredits), window(session, desktop, random)
     {
         window.startGame();
         window.show();

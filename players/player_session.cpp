@@ -1,7 +1,6 @@
 #include "players/player_session.h"
 
-#include "players/credits.h"
-#include "players/player_rec.h"
+#include "players/player_record.h"
 #include "runtime/text.h"
 #include "runtime/windows1252.h"
 
@@ -18,16 +17,17 @@ namespace players {
 
 namespace {
 
-constexpr std::array kTotals = {&PlayerRec::handsLost, &PlayerRec::handsPlayed,
-                                &PlayerRec::handsWon};
+constexpr std::array kTotals = {&PlayerRecord::handsLost, &PlayerRecord::handsPlayed,
+                                &PlayerRecord::handsWon};
 
 // Adds what a stand-in record, begun as a new player with the starting balance, won,
 // lost and counted onto the player's account. The counters move together or not at
 // all, as a booked hand moves them, so that their sums still agree.
-void addPlay(PlayerRec& account, const PlayerRec& play)
+void addPlay(PlayerRecord& account, const PlayerRecord& play, std::int32_t startCredits)
 {
-    const std::int32_t startBalance = addCredits(0, kStartCredits);
-    account.credits = addCredits(account.credits, std::int32_t{play.credits} - startBalance);
+    const std::int32_t startBalance = creditsWithinRecord(startCredits);
+    account.credits =
+        creditsWithinRecord(std::int64_t{account.credits} + play.credits - startBalance);
 
     const auto fits = [&](auto counter) {
         return std::int32_t{account.*counter} + play.*counter <=
@@ -69,12 +69,12 @@ SessionResult PlayerSession::start(std::string_view answer)
     const std::string_view name = answer.empty() ? kDefaultPlayer : answer;
     if (std::optional<SessionResult> refused = refuseName(name, false))
         return std::move(*refused);
-    PlayerRec onFile;
+    PlayerRecord onFile;
     const FindResult found = m_store.findPlayer(name, onFile);
     if (!found.status) {
         // Where this player stands in an unreadable file is unknown; play on with a new
         // record in memory rather than write over someone else's.
-        m_player = m_store.makeRecord(name, kStartCredits);
+        m_player = m_store.makeRecord(name, m_startCredits);
         m_placeKnown = false;
         return {SessionOutcome::Created, found.status};
     }
@@ -84,7 +84,7 @@ SessionResult PlayerSession::start(std::string_view answer)
         m_player = onFile;
         return {SessionOutcome::Loaded, {}};
     }
-    m_player = m_store.makeRecord(name, kStartCredits);
+    m_player = m_store.makeRecord(name, m_startCredits);
     // A failed write is tried again at the append position by the next save.
     return {SessionOutcome::Created, m_store.savePlayer(m_player, m_position, &m_position)};
 }
@@ -101,13 +101,13 @@ SessionResult PlayerSession::newPlayer(std::string_view answer)
     if (std::optional<SessionResult> refused = refuseName(answer, saved.rejoined))
         return std::move(*refused);
 
-    PlayerRec onFile;
+    PlayerRecord onFile;
     const FindResult found = m_store.findPlayer(answer, onFile);
     if (!found.status)
         return {SessionOutcome::Failed, found.status, saved.rejoined};
     if (found.found)
         return {SessionOutcome::Exists, {}, saved.rejoined};
-    const PlayerRec created = m_store.makeRecord(answer, kStartCredits);
+    const PlayerRecord created = m_store.makeRecord(answer, m_startCredits);
     std::int32_t placed = found.position;
     runtime::Status written = m_store.savePlayer(created, found.position, &placed);
     if (!written) // the new player has no record on file; the previous one carries on
@@ -127,7 +127,7 @@ SessionResult PlayerSession::changePlayer(std::string_view answer)
     if (std::optional<SessionResult> refused = refuseName(answer, saved.rejoined))
         return std::move(*refused);
 
-    PlayerRec onFile;
+    PlayerRecord onFile;
     const FindResult found = m_store.findPlayer(answer, onFile);
     if (!found.status)
         return {SessionOutcome::Failed, found.status, saved.rejoined};
@@ -159,7 +159,7 @@ SessionResult PlayerSession::save()
 // over it would throw away its balance and history.
 SessionResult PlayerSession::rejoin()
 {
-    PlayerRec account;
+    PlayerRecord account;
     const FindResult found =
         m_store.findPlayer(runtime::fromWindows1252(m_player.playerName), account);
     if (!found.status) {
@@ -170,19 +170,9 @@ SessionResult PlayerSession::rejoin()
     m_position = found.position; // the account, or the append position
     if (!found.found)
         return {SessionOutcome::Saved, {}};
-    addPlay(account, m_player);
+    addPlay(account, m_player, m_startCredits);
     m_player = account;
     return {SessionOutcome::Saved, {}, true};
-}
-
-void PlayerSession::takeStake(std::int32_t stake)
-{
-    m_player.credits = addCredits(m_player.credits, -stake);
-}
-
-void PlayerSession::book(cards::HandClass handClass)
-{
-    m_store.recordHandResult(m_player, handClass);
 }
 
 } // namespace players

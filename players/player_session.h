@@ -1,7 +1,6 @@
 #pragma once
 
-#include "cards/hand_tests.h"
-#include "players/player_rec.h"
+#include "players/player_record.h"
 #include "players/player_store.h"
 #include "runtime/status.h"
 
@@ -17,16 +16,17 @@ namespace players {
 inline constexpr std::string_view kDefaultPlayer = "Default Player";
 
 enum class SessionOutcome {
-    Saved,      // save(): the current record is on file
-    Loaded,     // the name was on file; its record is the current one
-    Created,    // a new record for the name is the current one
-    Cancelled,  // an empty answer: nothing more was done
-    Exists,     // New Player: the name is taken; the current player stays
-    Missing,    // Change Player: no such name; the current player stays
-    Unstorable, // the file cannot hold the name (see refusedCharacters); the player stays
-    Unshowable, // the name is not one line of visible text: it holds control characters
-                // (see refusedCharacters); the player stays
-    Failed,     // the accounts file failed (see status); the current player stays
+    Saved,         // save(): the current record is on file
+    Loaded,        // the name was on file; its record is the current one
+    Created,       // a new record for the name is the current one
+    Cancelled,     // an empty answer: nothing more was done
+    NoHandWaiting, // a draw with no hand waiting for it: nothing was done
+    Exists,        // New Player: the name is taken; the current player stays
+    Missing,       // Change Player: no such name; the current player stays
+    Unstorable,    // the file cannot hold the name (see refusedCharacters); the player stays
+    Unshowable,    // the name is not one line of visible text: it holds control characters
+                   // (see refusedCharacters); the player stays
+    Failed,        // the accounts file failed (see status); the current player stays
 };
 
 struct [[nodiscard]] SessionResult
@@ -47,9 +47,16 @@ struct [[nodiscard]] SessionResult
 class PlayerSession
 {
 public:
-    explicit PlayerSession(PlayerStore& store) : m_store(store) {}
+    // A new account starts with `startCredits`, which the rules of the game decide.
+    PlayerSession(PlayerStore& store, std::int32_t startCredits)
+        : m_store(store), m_startCredits(startCredits)
+    {
+    }
 
-    const PlayerRec& player() const noexcept { return m_player; }
+    const PlayerRecord& player() const noexcept { return m_player; }
+    // For the game's changes between two saves (a stake, a booked hand); save() writes
+    // them.
+    PlayerRecord& player() noexcept { return m_player; }
     // The 1-based byte position the current record is saved at; 0 before any player.
     std::int32_t position() const noexcept { return m_position; }
     const PlayerStore& store() const noexcept { return m_store; }
@@ -81,16 +88,12 @@ public:
     // that is the player's place from then on.
     SessionResult save();
 
-    // What a hand does to the current record between two saves: the stake comes off
-    // the balance at the deal, and the settled hand is booked at the draw.
-    void takeStake(std::int32_t stake);
-    void book(cards::HandClass handClass);
-
 private:
     SessionResult rejoin();
 
     PlayerStore& m_store;
-    PlayerRec m_player;
+    std::int32_t m_startCredits;
+    PlayerRecord m_player;
     std::int32_t m_position = 0;
     bool m_placeKnown = false;
 };

@@ -1,7 +1,5 @@
 #include "players/player_store.h"
 
-#include "cards/pay_table.h"
-#include "players/credits.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/windows1252.h"
@@ -58,7 +56,7 @@ SearchKey searchKey(std::string_view name)
         key.cutName = key.plain.substr(0, kNameSize);
         // Thirty blanks or more before the name leave nothing of it in the cut; that
         // record is the player whose name is blanks only, not this one.
-        key.cutAsTyped = runtime::fixed30(lower);
+        key.cutAsTyped = runtime::toNameField(lower);
         if (runtime::trim(key.cutAsTyped).empty())
             key.cutAsTyped = key.cutName;
     }
@@ -112,7 +110,7 @@ struct Search
 {
     std::int64_t count = 0;
     std::int64_t hit = -1;
-    PlayerRec found;
+    PlayerRecord found;
 };
 
 // Whole records only: a damaged tail shorter than a record is no player, and the next
@@ -123,7 +121,7 @@ template <class ReadBlocks>
 runtime::Status search(const ReadBlocks& readBlocks, const SearchKey& key, Search& out)
 {
     std::int64_t nameOnly = -1;
-    PlayerRec foundByName;
+    PlayerRecord foundByName;
     const runtime::Status status = readBlocks(kSearchBlock, [&](std::span<const std::byte> block) {
         const std::size_t records = block.size() / kRecordSize;
         for (std::size_t r = 0; r < records && out.count <= kMaxRecordIndex; ++r, ++out.count) {
@@ -149,11 +147,6 @@ runtime::Status search(const ReadBlocks& readBlocks, const SearchKey& key, Searc
     return status;
 }
 
-bool atLimit(std::int16_t counter)
-{
-    return counter == std::numeric_limits<std::int16_t>::max();
-}
-
 } // namespace
 
 PlayerStore::PlayerStore(std::filesystem::path programFolder,
@@ -162,9 +155,9 @@ PlayerStore::PlayerStore(std::filesystem::path programFolder,
 {
 }
 
-PlayerRec PlayerStore::makeRecord(std::string_view name, std::int32_t startCredits) const
+PlayerRecord PlayerStore::makeRecord(std::string_view name, std::int32_t startCredits) const
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     // Encode first, cut after: the 30 characters are 30 bytes of the code page.
     const std::string encoded = runtime::toWindows1252(name);
     std::string_view kept = encoded;
@@ -175,13 +168,13 @@ PlayerRec PlayerStore::makeRecord(std::string_view name, std::int32_t startCredi
     const std::size_t end = kept.find_last_not_of(' ');
     if (end != std::string_view::npos && end >= kNameSize)
         kept.remove_prefix(kept.find_first_not_of(' '));
-    rec.playerName = runtime::fixed30(kept);
+    rec.playerName = runtime::toNameField(kept);
     rec.dateCreated = m_clock();
-    rec.credits = addCredits(0, startCredits);
+    rec.credits = creditsWithinRecord(startCredits);
     return rec;
 }
 
-FindResult PlayerStore::findPlayer(std::string_view name, PlayerRec& rec) const
+FindResult PlayerStore::findPlayer(std::string_view name, PlayerRecord& rec) const
 {
     // The key goes through the same encoding as a stored name. A name that fits a
     // record once its blanks are stripped is compared whole; only a longer one is
@@ -208,7 +201,7 @@ runtime::Status PlayerStore::noRoom() const
                                     "\" has no room for another player");
 }
 
-runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t position,
+runtime::Status PlayerStore::savePlayer(const PlayerRecord& rec, std::int32_t position,
                                         std::int32_t* savedAt) const
 {
     // Only a record boundary is a place for a record; anything else (0 before any
@@ -253,32 +246,6 @@ runtime::Status PlayerStore::savePlayer(const PlayerRec& rec, std::int32_t posit
     if (saved && savedAt)
         *savedAt = target;
     return saved;
-}
-
-void PlayerStore::recordHandResult(PlayerRec& rec, cards::HandClass handClass) const
-{
-    const int k = cards::rank(handClass);
-    const bool won = cards::isWinning(handClass);
-    std::int16_t* counter = won ? &(rec.*kClassCounters[static_cast<std::size_t>(k - 1)]) : nullptr;
-    runtime::OleDate* lastWin = won && k <= static_cast<int>(kLastWinDates.size())
-                                    ? &(rec.*kLastWinDates[static_cast<std::size_t>(k - 1)])
-                                    : nullptr;
-
-    if (won) {
-        rec.credits = addCredits(rec.credits, cards::payout(handClass));
-        if (lastWin)
-            *lastWin = m_clock();
-    }
-
-    // The counters move together or not at all: once one of them is full, counting
-    // on would break HandsPlayed = HandsWon + HandsLost or the sum of the classes.
-    std::int16_t& outcome = won ? rec.handsWon : rec.handsLost;
-    if (atLimit(rec.handsPlayed) || atLimit(outcome) || (counter && atLimit(*counter)))
-        return;
-    ++rec.handsPlayed;
-    ++outcome;
-    if (counter)
-        ++*counter;
 }
 
 } // namespace players

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "cards/hand_tests.h"
-#include "players/player_rec.h"
+#include "players/player_record.h"
 #include "runtime/files.h"
 #include "runtime/status.h"
 
@@ -12,8 +11,6 @@
 #include <string_view>
 
 namespace players {
-
-constexpr std::int32_t kStartCredits = 200;
 
 struct [[nodiscard]] FindResult
 {
@@ -39,10 +36,11 @@ public:
     // runtime::KeptFile::claim); Unlockable says why in `reason`.
     runtime::KeptFile::Claim claim(std::string& reason) { return m_file.claim(reason); }
 
-    // A new account for the name as typed, created now with the given balance.
-    PlayerRec makeRecord(std::string_view name, std::int32_t startCredits) const;
+    // A new account for the name as typed, created now with the given balance (kept
+    // within the record's limits).
+    PlayerRecord makeRecord(std::string_view name, std::int32_t startCredits) const;
     // Loads the record into rec when the name is on file; a miss leaves rec as it was.
-    FindResult findPlayer(std::string_view name, PlayerRec& rec) const;
+    FindResult findPlayer(std::string_view name, PlayerRecord& rec) const;
     // Saves the record at the position where it was found or is to be appended. A save
     // never writes over another player: when the record at the position does not bear
     // this record's name (the file was replaced, cut or emptied since), the player is
@@ -50,11 +48,11 @@ public:
     // file. The look and the write are one open of the file. `savedAt`, when given,
     // gets the position the record went to.
     // Virtual so that a test can put a slow or watched disk under the game's saves.
-    virtual runtime::Status savePlayer(const PlayerRec& rec, std::int32_t position,
+    virtual runtime::Status savePlayer(const PlayerRecord& rec, std::int32_t position,
                                        std::int32_t* savedAt = nullptr) const;
-    // Books a settled hand: its pay from the pay table, its counters and, for the top
-    // three classes, the date of the win.
-    void recordHandResult(PlayerRec& rec, cards::HandClass handClass) const;
+    // The moment the records are dated by: an account's creation here, and the wins the
+    // game books on it. A test sets it when it makes the store.
+    runtime::OleDate now() const { return m_clock(); }
 
     const std::filesystem::path& accountsPath() const noexcept { return m_file.path(); }
 

@@ -21,7 +21,7 @@ std::string_view trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-std::string fixed30(std::string_view text)
+std::string toNameField(std::string_view text)
 {
     std::string fixed(text.substr(0, kFixedWidth));
     fixed.resize(kFixedWidth, ' ');

@@ -4,7 +4,7 @@
 
 #include "assets/pictures.h"
 #include "cards/card.h"
-#include "players/player_rec.h"
+#include "players/player_record.h"
 #include "players/player_store.h"
 #include "runtime/gui/desktop.h"
 #include "runtime/gui/path_text.h"
@@ -46,7 +46,7 @@ const QString kChangePlayerFailed = QStringLiteral("Change Player Failed!");
 
 using assets::StatusLine;
 using assets::TablePart;
-using players::PlayCycle;
+using game::PlayCycle;
 
 // The table is shown whole after every step. A picture that has not changed is left as
 // it is: setting it again would paint it again, with everything beneath it, and a card
@@ -71,14 +71,14 @@ const QPixmap& face(const cards::Card& card)
 const QPixmap& statusLine(const PlayCycle& cycle)
 {
     const assets::PictureList& lines = assets::pictures().statusLines;
-    switch (cycle.status()) {
-    case PlayCycle::Status::PressDeal:
+    switch (cycle.prompt()) {
+    case PlayCycle::Prompt::PressDeal:
         return lines.picture(StatusLine::PressDeal);
-    case PlayCycle::Status::HoldAndDraw:
+    case PlayCycle::Prompt::HoldAndDraw:
         return lines.picture(StatusLine::HoldAndDraw);
-    case PlayCycle::Status::Won:
+    case PlayCycle::Prompt::Won:
         return lines.picture(assets::statusLineFor(cycle.wonClass()));
-    case PlayCycle::Status::NotAWinner:
+    case PlayCycle::Prompt::NotAWinner:
         break;
     }
     return lines.picture(StatusLine::NotAWinner);

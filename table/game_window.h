@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/play_cycle.h"
+#include "game/play_cycle.h"
 #include "players/player_session.h"
 #include "runtime/gui/form.h"
 
@@ -103,13 +103,13 @@ private:
     void exitGame();
 
     std::unique_ptr<Ui::GameWindow> ui;
-    std::array<CardBox*, players::PlayCycle::kPositions> m_cardBoxes{};
-    std::array<PictureButton*, players::PlayCycle::kPositions> m_holdButtons{};
+    std::array<CardBox*, game::PlayCycle::kPositions> m_cardBoxes{};
+    std::array<PictureButton*, game::PlayCycle::kPositions> m_holdButtons{};
 
     players::PlayerSession& m_session;
     runtime::Desktop& m_desktop;
 
-    players::PlayCycle m_cycle;
+    game::PlayCycle m_cycle;
     bool m_hasPlayer = false;
     bool m_exiting = false;
     bool m_closing = false;

@@ -1,4 +1,5 @@
 #include "assets/fonts.h"
+#include "game/credits.h"
 #include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/files.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The windows' serif could not be added; another stands in.\n");
 
     runtime::ClockRandom random;
-    players::PlayerSession session(store);
+    players::PlayerSession session(store, game::kStartCredits);
     table::GameWindow window(session, desktop, random);
 
     // The system's requests to end the game save the player as the way out does, and

@@ -2,7 +2,8 @@
 
 #include "ui_statistics_window.h"
 
-#include "players/player_rec.h"
+#include "game/statistics.h"
+#include "players/player_record.h"
 #include "runtime/gui/formatting.h"
 #include "runtime/oledate.h"
 #include "runtime/text.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <optional>
 
 namespace windows {
 
@@ -28,24 +30,11 @@ QString percentText(float stored)
     return runtime::formatPercent(static_cast<double>(stored));
 }
 
-// A share of all hands played, not of hands won. It is worked out in double and shown
-// from the float it is kept in: at a rounding boundary the float decides the last digit.
-float percentage(std::int16_t count, std::int16_t handsPlayed)
+QString lastWinText(const std::optional<runtime::OleDate>& date)
 {
-    if (handsPlayed == 0)
-        return 0.0f;
-    const double share = static_cast<double>(count) / static_cast<double>(handsPlayed);
-    return static_cast<float>(share * 100.0);
-}
-
-QString lastWinText(runtime::OleDate date)
-{
-    // A date that has no whole number of days (only a damaged file holds one) is shown
-    // as it stands rather than taken for "never".
-    const auto days = runtime::toInt32Rounded(date);
-    if (days && *days == 0)
+    if (!date)
         return QStringLiteral("Never Won");
-    return runtime::dateToText(date);
+    return runtime::dateToText(*date);
 }
 
 QString number(std::int16_t value)
@@ -94,7 +83,7 @@ StatisticsWindow::StatisticsWindow(std::function<void()> activateGameWindow, QWi
 
 StatisticsWindow::~StatisticsWindow() = default;
 
-void StatisticsWindow::fill(const players::PlayerRec& rec)
+void StatisticsWindow::fill(const players::PlayerRecord& rec)
 {
     showWhole(m_ui->lblpname0, QString::fromStdString(players::displayName(rec)));
 
@@ -105,15 +94,14 @@ void StatisticsWindow::fill(const players::PlayerRec& rec)
     for (std::size_t i = 0; i < players::kClassCounters.size(); ++i)
         showFigure(m_values.classCounts[i], number(rec.*players::kClassCounters[i]));
 
-    showFigure(m_values.lastRoyalFlush, lastWinText(rec.lastRoyalFlush));
-    showFigure(m_values.lastDeucesRoyal, lastWinText(rec.lastDeucesRoyal));
-    showFigure(m_values.lastFourDeuces, lastWinText(rec.lastFourDeuces));
+    const game::Statistics figures = game::statisticsOf(rec);
+    showFigure(m_values.lastRoyalFlush, lastWinText(figures.lastRoyalFlush));
+    showFigure(m_values.lastDeucesRoyal, lastWinText(figures.lastDeucesRoyal));
+    showFigure(m_values.lastFourDeuces, lastWinText(figures.lastFourDeuces));
 
-    showFigure(m_values.winPercentage, percentText(percentage(rec.handsWon, rec.handsPlayed)));
-    for (std::size_t i = 0; i < players::kClassCounters.size(); ++i) {
-        const float share = percentage(rec.*players::kClassCounters[i], rec.handsPlayed);
-        showFigure(m_values.classPercentages[i], percentText(share));
-    }
+    showFigure(m_values.winPercentage, percentText(figures.winPercentage));
+    for (std::size_t i = 0; i < players::kClassCounters.size(); ++i)
+        showFigure(m_values.classPercentages[i], percentText(figures.classPercentages[i]));
 }
 
 StatisticsWindow::Value StatisticsWindow::valueIn(QLabel* label)

@@ -13,7 +13,7 @@ class StatisticsWindow;
 }
 
 namespace players {
-struct PlayerRec;
+struct PlayerRecord;
 }
 
 namespace windows {
@@ -29,7 +29,7 @@ public:
     ~StatisticsWindow() override;
 
     // Shows the record's figures, and the percentages worked out from them.
-    void fill(const players::PlayerRec& rec);
+    void fill(const players::PlayerRecord& rec);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,9 +10,9 @@
 #include "assets/card_deck.h"
 #include "assets/pictures.h"
 #include "cards/card.h"
-#include "cards/hand_tests.h"
-#include "cards/pay_table.h"
-#include "players/credits.h"
+#include "cards/hand_classes.h"
+#include "game/credits.h"
+#include "game/pay_table.h"
 #include "players/player_store.h"
 
 #include <QColor>
@@ -128,7 +128,7 @@ struct WonHand
     cards::Hand hand{{{3, 9}, {0, 9}, {2, 2}, {1, 5}, {3, 5}}};
     std::array<bool, 5> held{true, true, false, false, false};
     cards::HandClass handClass = cards::HandClass::None;
-    std::int32_t credits = players::kStartCredits;
+    std::int32_t credits = game::kStartCredits;
 };
 
 WonHand settledHand()
@@ -137,8 +137,8 @@ WonHand settledHand()
     cards::Hand sorted = won.hand;
     cards::sortHand(sorted);
     won.handClass = cards::classifyHand(sorted);
-    won.credits = players::addCredits(players::addCredits(players::kStartCredits, -cards::kStake),
-                                      cards::payout(won.handClass));
+    won.credits = game::addCredits(game::addCredits(game::kStartCredits, -game::kStake),
+                                   game::payout(won.handClass));
     return won;
 }
 
@@ -210,7 +210,7 @@ void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pi
     name.setPixelSize(19);
     painter.setFont(name);
     painter.drawText(twips(8520, 7200, 1050, 375), Qt::AlignRight | Qt::AlignTop,
-                     QString::number(won ? won->credits : players::kStartCredits));
+                     QString::number(won ? won->credits : game::kStartCredits));
     painter.restore();
 }
 

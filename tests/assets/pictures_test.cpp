@@ -1,6 +1,6 @@
 #include "assets/painters.h"
 #include "assets/pictures.h"
-#include "cards/pay_table.h"
+#include "game/pay_table.h"
 #include "tests/assets/image_checks.h"
 
 #include <QColor>
@@ -115,7 +115,7 @@ TEST(StatusPictures, EachWinningClassIsAnnouncedByItsOwnName)
 {
     // "You Won With A Straight Flush" names the class the pay table calls "Straight Flush".
     const std::vector<QString>& words = assets::painters::statusWords();
-    for (const cards::Payout& line : cards::kPayTable) {
+    for (const game::Payout& line : game::kPayTable) {
         QString named =
             words.at(static_cast<std::size_t>(assets::statusLineFor(line.handClass) - 1));
         for (const char* lead : {"You Won ", "With ", "A ", "a "}) {

@@ -3,7 +3,7 @@
 // strongest check the hand tests have: a slip in any rule moves some count.
 
 #include "cards/card.h"
-#include "cards/hand_tests.h"
+#include "cards/hand_classes.h"
 
 #include <gtest/gtest.h>
 

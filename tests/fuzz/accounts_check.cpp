@@ -1,6 +1,8 @@
 #include "tests/fuzz/accounts_check.h"
 
-#include "players/player_rec.h"
+#include "game/booking.h"
+#include "game/credits.h"
+#include "players/player_record.h"
 #include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/text.h"
@@ -162,9 +164,9 @@ std::optional<std::size_t> firstMatch(const Bytes& file, std::size_t count,
     return std::nullopt;
 }
 
-players::PlayerRec sentinel()
+players::PlayerRecord sentinel()
 {
-    players::PlayerRec rec;
+    players::PlayerRecord rec;
     rec.playerName = cutOrPad30("untouched sentinel");
     rec.dateCreated = 1234.25;
     rec.credits = -777;
@@ -184,7 +186,7 @@ std::string checkSearch(const players::PlayerStore& store, const std::string& na
                         const Bytes& file, std::size_t count, const std::string& what)
 {
     const std::optional<std::size_t> expected = firstMatch(file, count, name);
-    players::PlayerRec rec = sentinel();
+    players::PlayerRecord rec = sentinel();
     const players::RecordImage untouched = players::toImage(rec);
     const players::FindResult result = store.findPlayer(name, rec);
     if (!result.status.ok())
@@ -210,7 +212,7 @@ std::string checkSearch(const players::PlayerStore& store, const std::string& na
 std::string checkRoundTrip(const Bytes& file, std::size_t count)
 {
     for (std::size_t k = 0; k < count; ++k) {
-        const players::PlayerRec rec = players::fromImage(recordAt(file, k));
+        const players::PlayerRecord rec = players::fromImage(recordAt(file, k));
         if (rec.playerName != nameAt(file, k))
             return "read changed the name bytes" + at(k);
         if (!sameImage(players::toImage(rec), recordAt(file, k)))
@@ -222,8 +224,8 @@ std::string checkRoundTrip(const Bytes& file, std::size_t count)
 std::string checkCreate(const players::PlayerStore& store, const std::string& name,
                         const std::filesystem::path& path, const Bytes& original, std::size_t count)
 {
-    players::PlayerRec created = sentinel();
-    created = store.makeRecord(name, players::kStartCredits);
+    players::PlayerRecord created = sentinel();
+    created = store.makeRecord(name, game::kStartCredits);
     if (created.playerName != storedName(runtime::toWindows1252(name)))
         return "new record's name is not the name cut or padded to 30";
     if (created.credits != 200 || created.handsPlayed != 0 || created.handsWon != 0 ||
@@ -247,7 +249,7 @@ std::string checkCreate(const players::PlayerStore& store, const std::string& na
     const std::string stripped(runtime::trim(name));
     for (const std::string& again : {name, stripped}) {
         const std::string how = again == name ? "its name" : "its name without blanks";
-        players::PlayerRec found = sentinel();
+        players::PlayerRecord found = sentinel();
         const players::FindResult result = store.findPlayer(again, found);
         if (!result.status.ok())
             return "search after the append failed: " + result.status.message();
@@ -260,13 +262,13 @@ std::string checkCreate(const players::PlayerStore& store, const std::string& na
     return {};
 }
 
-std::array<std::int16_t, 10> classCounters(const players::PlayerRec& r)
+std::array<std::int16_t, 10> classCounters(const players::PlayerRecord& r)
 {
     return {r.royalFlushes, r.fourDeuces, r.deucesRoyals, r.fiveOfAKinds, r.straightFlushes,
             r.fourOfAKinds, r.fullHouses, r.flushes,      r.straights,    r.threeOfAKinds};
 }
 
-bool countsAgree(const players::PlayerRec& r)
+bool countsAgree(const players::PlayerRecord& r)
 {
     std::int32_t sum = 0;
     for (const std::int16_t c : classCounters(r))
@@ -274,12 +276,12 @@ bool countsAgree(const players::PlayerRec& r)
     return r.handsPlayed == std::int32_t{r.handsWon} + r.handsLost && sum == r.handsWon;
 }
 
-std::string checkBookAndSave(const players::PlayerStore& store, players::PlayerRec rec,
+std::string checkBookAndSave(const players::PlayerStore& store, players::PlayerRecord rec,
                              std::int16_t handClass, const std::filesystem::path& path,
                              const Bytes& original, std::size_t k)
 {
-    const players::PlayerRec before = rec;
-    store.recordHandResult(rec, static_cast<cards::HandClass>(handClass));
+    const players::PlayerRecord before = rec;
+    game::bookHand(rec, static_cast<cards::HandClass>(handClass), store.now());
     // A full 16-bit counter may stop the counting; nothing else may.
     const bool won = handClass >= 1 && handClass <= 10;
     const bool roomToCount = before.handsPlayed < 32767 &&
@@ -307,7 +309,7 @@ std::string checkRefusal(const std::filesystem::path& scratchFolder, const std::
                          const std::filesystem::path& path, bool absent, const Bytes& original)
 {
     players::PlayerStore store(scratchFolder, [] { return kNow; });
-    players::PlayerSession session(store);
+    players::PlayerSession session(store, game::kStartCredits);
     const players::SessionResult started = session.start(name);
     // A control character is refused first, whatever else the name holds.
     if (!runtime::controlCharacters(name).empty()) {
@@ -318,7 +320,7 @@ std::string checkRefusal(const std::filesystem::path& scratchFolder, const std::
     }
     if (started.refusedCharacters.empty())
         return "a refused name names no character";
-    if (session.position() != 0 || !(session.player() == players::PlayerRec{}))
+    if (session.position() != 0 || !(session.player() == players::PlayerRecord{}))
         return "a refused name changed the current player";
     const std::optional<Bytes> after = readFile(path);
     if (absent ? after && !after->empty() : after != original)

@@ -2,7 +2,8 @@
 // real accounts file.
 #include "players/player_session.h"
 
-#include "players/credits.h"
+#include "game/booking.h"
+#include "game/credits.h"
 #include "players/player_store.h"
 #include "runtime/files.h"
 
@@ -21,7 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using players::PlayerRec;
+using players::PlayerRecord;
 using players::PlayerSession;
 using players::PlayerStore;
 using players::SessionOutcome;
@@ -33,9 +34,9 @@ constexpr double kMoment = 45500.125;
 constexpr std::int16_t kMax = std::numeric_limits<std::int16_t>::max();
 constexpr std::int16_t kMin = std::numeric_limits<std::int16_t>::min();
 
-PlayerRec account(const std::string& name, std::int16_t credits)
+PlayerRecord account(const std::string& name, std::int16_t credits)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     rec.playerName = name + std::string(30 - name.size(), ' ');
     rec.dateCreated = 44000.5;
     rec.credits = credits;
@@ -53,11 +54,11 @@ class Session : public ::testing::Test
 protected:
     fs::path file() const { return dir / "Players.dat"; }
 
-    void writeAccounts(const std::vector<PlayerRec>& records) const
+    void writeAccounts(const std::vector<PlayerRecord>& records) const
     {
         test_records::writeAccounts(file(), records);
     }
-    PlayerRec onFile(std::int32_t position) const
+    PlayerRecord onFile(std::int32_t position) const
     {
         return test_records::recordAt(file(), position);
     }
@@ -69,7 +70,7 @@ protected:
         fs::remove(file());
         fs::create_directories(file() / "keep");
     }
-    void mendFile(const std::vector<PlayerRec>& records) const
+    void mendFile(const std::vector<PlayerRecord>& records) const
     {
         fs::remove_all(file());
         writeAccounts(records);
@@ -78,15 +79,15 @@ protected:
     // A hand as the table books it: the bet, then the booking.
     static void play(PlayerSession& playing, std::int16_t handClass)
     {
-        playing.takeStake(5);
-        playing.book(static_cast<cards::HandClass>(handClass));
+        game::takeStake(playing.player());
+        game::bookHand(playing.player(), static_cast<cards::HandClass>(handClass), kMoment);
     }
 
     TempFolder dir;
     PlayerStore store{dir.path(), [] { return kMoment; }};
-    PlayerSession session{store};
-    const PlayerRec alice = account("Alice", 250);
-    const PlayerRec bob = account("  Bob", -15);
+    PlayerSession session{store, game::kStartCredits};
+    const PlayerRecord alice = account("Alice", 250);
+    const PlayerRecord bob = account("  Bob", -15);
 };
 
 TEST_F(Session, StartFindsOrCreates)
@@ -113,7 +114,7 @@ TEST_F(Session, StartFindsOrCreates)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeAccounts({alice, bob});
-        PlayerSession fresh(store);
+        PlayerSession fresh(store, game::kStartCredits);
         const players::SessionResult started = fresh.start(c.answer);
         EXPECT_EQ(started.outcome, c.outcome);
         EXPECT_TRUE(started.status.ok()) << started.status.message();
@@ -167,12 +168,12 @@ TEST_F(Session, StartRefusesANameTheFileCannotHold)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.answer));
-        PlayerSession fresh(store);
+        PlayerSession fresh(store, game::kStartCredits);
         const players::SessionResult started = fresh.start(c.answer);
         EXPECT_EQ(started.outcome, c.outcome);
         EXPECT_TRUE(started.status.ok());
         EXPECT_EQ(started.refusedCharacters, c.refused);
-        EXPECT_EQ(fresh.player(), PlayerRec{});
+        EXPECT_EQ(fresh.player(), PlayerRecord{});
         EXPECT_EQ(fresh.position(), 0);
         EXPECT_EQ(readBytes(file()), before);
     }
@@ -184,7 +185,7 @@ TEST_F(Session, StartRefusesANameTheFileCannotHold)
 TEST_F(Session, FailedAppendAtStartIsWrittenByTheNextSave)
 {
     PlayerStore elsewhere(dir / "not-yet", [] { return kMoment; });
-    PlayerSession later(elsewhere);
+    PlayerSession later(elsewhere, game::kStartCredits);
     const players::SessionResult started = later.start("Alice");
     EXPECT_EQ(started.outcome, SessionOutcome::Created);
     EXPECT_FALSE(started.status.ok());
@@ -221,7 +222,7 @@ TEST_F(Session, UnreadableFileAtStartIsLookedUpAgainAtEverySave)
     EXPECT_EQ(saved.outcome, SessionOutcome::Saved);
     EXPECT_TRUE(saved.rejoined);
     EXPECT_EQ(session.position(), 93);
-    PlayerRec expected = alice;
+    PlayerRecord expected = alice;
     expected.credits = 245; // 250, +5 -5 -5 since start-up
     expected.handsPlayed = 12;
     expected.handsWon = 5;
@@ -258,19 +259,19 @@ TEST_F(Session, UnreadableFileAtStartAndNoAccountLaterAppends)
 
 TEST_F(Session, RejoiningKeepsTheAccountsCountersInStepAndItsBalanceInRange)
 {
-    PlayerRec full = account("Alice", kMax - 1);
+    PlayerRecord full = account("Alice", kMax - 1);
     full.handsPlayed = kMax;
     full.handsLost = kMax - 4;
-    PlayerRec poor = account("Bob", kMin + 2);
-    for (const PlayerRec& rec : {full, poor}) {
+    PlayerRecord poor = account("Bob", kMin + 2);
+    for (const PlayerRecord& rec : {full, poor}) {
         SCOPED_TRACE(rec.playerName);
         breakFile();
-        PlayerSession fresh(store);
+        PlayerSession fresh(store, game::kStartCredits);
         (void)fresh.start(rec.playerName);
         play(fresh, rec.credits > 0 ? 3 : 0); // a win of 125 or a loss of 5
         mendFile({rec});
         ASSERT_TRUE(fresh.save().rejoined);
-        const PlayerRec after = onFile(1);
+        const PlayerRecord after = onFile(1);
         EXPECT_EQ(after.credits, rec.credits > 0 ? kMax : kMin);
         EXPECT_EQ(after.handsPlayed, rec.handsPlayed + (rec.handsPlayed == kMax ? 0 : 1));
         EXPECT_TRUE(test_records::countersAgree(after));
@@ -288,7 +289,7 @@ protected:
     {
         writeAccounts({alice, bob});
         ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
-        session.takeStake(5);
+        game::takeStake(session.player());
     }
 };
 
@@ -305,7 +306,7 @@ TEST_F(Commands, NewPlayerSavesTheCurrentOneThenCreates)
 
 TEST_F(Commands, NewPlayerRefusesANameOnFileAndKeepsTheCurrentOne)
 {
-    const PlayerRec current = session.player();
+    const PlayerRecord current = session.player();
     const players::SessionResult result = session.newPlayer(" bob");
     EXPECT_EQ(result.outcome, SessionOutcome::Exists);
     EXPECT_EQ(session.player(), current);
@@ -317,7 +318,7 @@ TEST_F(Commands, NewPlayerRefusesANameOnFileAndKeepsTheCurrentOne)
 
 TEST_F(Commands, NewAndChangePlayerRefuseANameTheFileCannotHoldOrThatIsNotOneLine)
 {
-    const PlayerRec question = account("????", 900);
+    const PlayerRecord question = account("????", 900);
     struct Case
     {
         std::string answer;
@@ -339,8 +340,8 @@ TEST_F(Commands, NewAndChangePlayerRefuseANameTheFileCannotHoldOrThatIsNotOneLin
             SCOPED_TRACE(testing::PrintToString(c.answer));
             writeAccounts({alice, bob, question});
             ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
-            session.takeStake(5);
-            const PlayerRec current = session.player();
+            game::takeStake(session.player());
+            const PlayerRecord current = session.player();
 
             const players::SessionResult result =
                 changing ? session.changePlayer(c.answer) : session.newPlayer(c.answer);
@@ -383,7 +384,7 @@ TEST_F(Commands, ChangePlayer)
         SCOPED_TRACE(c.answer);
         writeAccounts({alice, bob});
         ASSERT_EQ(session.start("Alice").outcome, SessionOutcome::Loaded);
-        session.takeStake(5);
+        game::takeStake(session.player());
 
         const players::SessionResult result = session.changePlayer(c.answer);
         EXPECT_EQ(result.outcome, c.outcome);
@@ -412,7 +413,7 @@ TEST_F(Commands, FailedSaveStopsNewAndChangePlayer)
 
 TEST_F(Commands, FailedWriteOfTheNewPlayerKeepsTheCurrentOne)
 {
-    const PlayerRec current = session.player();
+    const PlayerRecord current = session.player();
     {
         // Full: Alice's record fits over her own, a new one does not.
         test_files::FileSizeLimit limit(2 * players::kRecordSize);
@@ -444,7 +445,7 @@ protected:
     }
 
     // Another program writes a file beside the accounts and renames it over them.
-    void moveIn(const std::vector<PlayerRec>& records) const
+    void moveIn(const std::vector<PlayerRecord>& records) const
     {
         test_records::writeAccounts(dir / "incoming", records);
         fs::rename(dir / "incoming", file());
@@ -457,8 +458,8 @@ protected:
                      all.begin() + static_cast<std::ptrdiff_t>(std::min(size, all.size())));
     }
 
-    PlayerRec carol = [] {
-        PlayerRec rec = account("Carol", 4000);
+    PlayerRecord carol = [] {
+        PlayerRecord rec = account("Carol", 4000);
         rec.handsPlayed = 20;
         rec.handsWon = 8;
         rec.handsLost = 12;
@@ -498,7 +499,7 @@ TEST_F(ChangedFile, AReplacedFileKeepsItsPlayersAndGetsThePlayerAppended)
 
 TEST_F(ChangedFile, AFileWhereThePlayerStandsElsewhereIsSavedThere)
 {
-    PlayerRec olderBob = bob;
+    PlayerRecord olderBob = bob;
     moveIn({olderBob, carol});
     const Bytes carolImage = test_records::imagesOf({carol});
     ASSERT_EQ(session.save().outcome, SessionOutcome::Saved);
@@ -540,8 +541,8 @@ TEST(SizeLimit, ASaveCutShortLeavesEveryByteAsItWas)
 {
     TempFolder dir;
     const fs::path file = dir / "Players.dat";
-    PlayerRec alice = account("Alice", 200);
-    PlayerRec bob = account("Bob", 256);
+    PlayerRecord alice = account("Alice", 200);
+    PlayerRecord bob = account("Bob", 256);
     test_records::writeAccounts(file, {alice, bob});
     const Bytes before = readBytes(file);
     struct Case
@@ -556,13 +557,13 @@ TEST(SizeLimit, ASaveCutShortLeavesEveryByteAsItWas)
         const int ended = test_files::inChild([&] {
             runtime::ignoreFileSizeSignal();
             PlayerStore store(dir.path(), [] { return kMoment; });
-            PlayerSession session(store);
+            PlayerSession session(store, game::kStartCredits);
             if (session.start("Bob").outcome != SessionOutcome::Loaded)
                 return 10;
             // New Player saves Bob first, in place and within the limit: unchanged, his
             // record is written as it stands.
             if (!c.newPlayer)
-                session.takeStake(5);
+                game::takeStake(session.player());
             test_files::limitFileSize(c.limit);
             const players::SessionResult result =
                 c.newPlayer ? session.newPlayer("Carol") : session.save();
@@ -575,33 +576,9 @@ TEST(SizeLimit, ASaveCutShortLeavesEveryByteAsItWas)
     }
 }
 
-TEST(Credits, StopAtTheRecordsLimits)
-{
-    struct Case
-    {
-        std::int32_t balance, change;
-        std::int16_t expected;
-    };
-    const Case cases[] = {
-        {200, -5, 195},
-        {-15, 5, -10},
-        {kMax, 5, kMax},
-        {kMax - 2, 5, kMax},
-        {kMin, -5, kMin},
-        {kMin + 2, -5, kMin},
-        {0, 200, 200},
-        {0, 100000, kMax},
-        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), kMax},
-        {std::numeric_limits<std::int32_t>::min(), -1, kMin},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(players::addCredits(c.balance, c.change), c.expected)
-            << c.balance << " + " << c.change;
-}
-
 TEST(DisplayName, TrimsBlanksAndSpeaksUtf8)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     rec.playerName = "  Zo\xEB Quinn" + std::string(19, ' ');
     EXPECT_EQ(players::displayName(rec), "Zo\u00EB Quinn");
     rec.playerName = std::string(30, ' ');

@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using players::PlayerRec;
+using players::PlayerRecord;
 using players::PlayerStore;
 using runtime::fromWindows1252;
 using test_files::bitsOf;
@@ -55,9 +55,9 @@ const Bytes kBobImage = concat({
     hex("00 00 00 00 00 00 e0 bf"), // -0.5
 });
 
-PlayerRec zoeRecord()
+PlayerRecord zoeRecord()
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     rec.playerName = "Zo\xEB Quinn" + std::string(21, ' ');
     rec.dateCreated = 45292.75;
     rec.credits = -123;
@@ -80,9 +80,9 @@ PlayerRec zoeRecord()
     return rec;
 }
 
-PlayerRec sentinel()
+PlayerRecord sentinel()
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     rec.playerName = "untouched" + std::string(21, ' ');
     rec.credits = 4242;
     return rec;
@@ -96,7 +96,7 @@ protected:
     // The find-or-create pattern of start-up and New Player.
     void createPlayer(const std::string& name, std::int32_t credits = 200)
     {
-        PlayerRec rec;
+        PlayerRecord rec;
         const players::FindResult result = store.findPlayer(name, rec);
         ASSERT_TRUE(result.status.ok()) << result.status.message();
         ASSERT_FALSE(result.found) << name;
@@ -117,7 +117,7 @@ TEST_F(Store, ReadsAHandWrittenFileFieldByField)
 {
     writeBytes(file(), concat({kZoeImage, kBobImage}));
 
-    PlayerRec rec;
+    PlayerRecord rec;
     auto result = store.findPlayer("zo\u00EB quinn", rec);
     ASSERT_TRUE(result.status.ok());
     ASSERT_TRUE(result.found);
@@ -157,7 +157,7 @@ TEST_F(Store, ReadsAHandWrittenFileFieldByField)
 
 TEST_F(Store, WritesTheImageByteForByte)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     const players::FindResult miss = store.findPlayer("Zo\u00EB Quinn", rec);
     ASSERT_FALSE(miss.found);
     ASSERT_TRUE(store.savePlayer(zoeRecord(), miss.position).ok());
@@ -167,7 +167,7 @@ TEST_F(Store, WritesTheImageByteForByte)
 TEST_F(Store, DamagedDatesGoBackToTheFileUnchanged)
 {
     writeBytes(file(), concat({kZoeImage, kBobImage}));
-    PlayerRec rec;
+    PlayerRecord rec;
     const players::FindResult bob = store.findPlayer("bob", rec);
     ASSERT_TRUE(bob.found);
     ASSERT_TRUE(store.savePlayer(rec, bob.position).ok());
@@ -205,7 +205,7 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
         {"   ", false, 277, nullptr},
     };
     for (const Case& c : cases) {
-        PlayerRec rec = sentinel();
+        PlayerRecord rec = sentinel();
         const players::FindResult result = store.findPlayer(c.name, rec);
         ASSERT_TRUE(result.status.ok()) << c.name;
         EXPECT_EQ(result.found, c.found) << '"' << c.name << '"';
@@ -222,13 +222,13 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
 TEST_F(Store, FindsTheFirstOfTwoEqualNames)
 {
     createPlayer("Twin", 100);
-    PlayerRec second;
+    PlayerRecord second;
     second = store.makeRecord("TWIN ", 300);
     // Written past the store: a save of a name on file goes to that record.
     const players::RecordImage image = players::toImage(second);
     writeBytes(file(), concat({readBytes(file()), Bytes(image.begin(), image.end())}));
 
-    PlayerRec rec;
+    PlayerRecord rec;
     const players::FindResult result = store.findPlayer("twin", rec);
     ASSERT_TRUE(result.found);
     EXPECT_EQ(rec.credits, 100);
@@ -237,7 +237,7 @@ TEST_F(Store, FindsTheFirstOfTwoEqualNames)
 
 TEST_F(Store, AppendsJustPastTheLastRecord)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     auto result = store.findPlayer("Alice", rec);
     EXPECT_TRUE(result.status.ok());
     EXPECT_FALSE(result.found);
@@ -263,7 +263,7 @@ TEST_F(Store, AppendsJustPastTheLastRecord)
 TEST_F(Store, AnEmptyFileHoldsNoPlayers)
 {
     writeBytes(file(), {});
-    PlayerRec rec;
+    PlayerRecord rec;
     const auto result = store.findPlayer("", rec);
     EXPECT_TRUE(result.status.ok());
     EXPECT_FALSE(result.found);
@@ -285,7 +285,7 @@ TEST_F(Store, NamesAreCutToThirtyCharactersAndFilledWithBlanks)
     // Blanks typed before a long name make no other player of it.
     for (const std::string& typed :
          {name35 + "n", name35 + "N and more  ", name35.substr(0, 30), "   " + name35}) {
-        PlayerRec rec;
+        PlayerRecord rec;
         const players::FindResult result = store.findPlayer(typed, rec);
         EXPECT_TRUE(result.found) << '"' << typed << '"';
         EXPECT_EQ(result.position, 1) << '"' << typed << '"';
@@ -317,7 +317,7 @@ TEST_F(Store, FindsNamesTypedWithManyBlanksAndNamesLongerThanARecord)
              "Rosalind Evangeline",            // 369
              "",                               // 461: a name of blanks only
          }) {
-        PlayerRec rec = sentinel();
+        PlayerRecord rec = sentinel();
         rec.playerName = nameField(name);
         const players::RecordImage image = players::toImage(rec);
         file.insert(file.end(), image.begin(), image.end());
@@ -348,7 +348,7 @@ TEST_F(Store, FindsNamesTypedWithManyBlanksAndNamesLongerThanARecord)
         {std::string(40, ' '), 461},
     };
     for (const Case& c : cases) {
-        PlayerRec rec;
+        PlayerRecord rec;
         const players::FindResult result = store.findPlayer(c.typed, rec);
         ASSERT_TRUE(result.status.ok()) << '"' << c.typed << '"';
         EXPECT_EQ(result.found, c.pos != 553) << '"' << c.typed << '"';
@@ -365,7 +365,7 @@ TEST_F(Store, ALongNameFindsTheRecordItsOwnTypingMadeBeforeOthers)
     const std::string name = "Rosalind Evangeline Featherstonehaugh";
     Bytes file;
     for (const std::string& stored : {name.substr(0, 30), "    " + name.substr(0, 26)}) {
-        PlayerRec rec = sentinel();
+        PlayerRecord rec = sentinel();
         rec.playerName = stored;
         const players::RecordImage image = players::toImage(rec);
         file.insert(file.end(), image.begin(), image.end());
@@ -375,7 +375,7 @@ TEST_F(Store, ALongNameFindsTheRecordItsOwnTypingMadeBeforeOthers)
     const std::pair<std::string, std::int32_t> cases[] = {
         {"    " + name, 93}, {name, 1}, {"  " + name + "  ", 1}};
     for (const auto& [typed, pos] : cases) {
-        PlayerRec rec;
+        PlayerRecord rec;
         const players::FindResult result = store.findPlayer(typed, rec);
         ASSERT_TRUE(result.status.ok());
         EXPECT_TRUE(result.found) << '"' << typed << '"';
@@ -406,7 +406,7 @@ TEST_F(Store, LeadingBlanksGiveWayWhereTheRecordCannotHoldThemWithTheName)
     for (const Case& c : cases) {
         TempFolder own;
         PlayerStore fresh(own.path(), [] { return kMoment; });
-        PlayerRec rec;
+        PlayerRecord rec;
         const players::FindResult miss = fresh.findPlayer(c.typed, rec);
         ASSERT_FALSE(miss.found);
         rec = fresh.makeRecord(c.typed, 200);
@@ -414,7 +414,7 @@ TEST_F(Store, LeadingBlanksGiveWayWhereTheRecordCannotHoldThemWithTheName)
             << '"' << c.typed << '"';
         ASSERT_TRUE(fresh.savePlayer(rec, miss.position).ok());
         for (const std::string& again : {c.typed, std::string(runtime::trim(c.typed))}) {
-            PlayerRec found;
+            PlayerRecord found;
             const players::FindResult result = fresh.findPlayer(again, found);
             EXPECT_TRUE(result.found) << '"' << again << '"';
             EXPECT_EQ(result.position, 1);
@@ -439,13 +439,13 @@ TEST_F(Store, NamesOutsideTheCodePageAreFoundAgain)
     for (const Case& c : cases) {
         TempFolder own;
         PlayerStore fresh(own.path(), [] { return kMoment; });
-        PlayerRec rec;
+        PlayerRecord rec;
         const players::FindResult miss = fresh.findPlayer(c.created, rec);
         ASSERT_FALSE(miss.found);
         rec = fresh.makeRecord(c.created, 200);
         ASSERT_TRUE(fresh.savePlayer(rec, miss.position).ok());
         for (const char* name : {c.created, c.searched}) {
-            PlayerRec found;
+            PlayerRecord found;
             EXPECT_TRUE(fresh.findPlayer(name, found).found) << name;
             EXPECT_EQ(found, rec) << name;
         }
@@ -455,7 +455,7 @@ TEST_F(Store, NamesOutsideTheCodePageAreFoundAgain)
 TEST_F(Store, StoredNameKeepsTheLetterCaseItWasCreatedWith)
 {
     createPlayer("  Zo\u00EB Quinn");
-    PlayerRec rec;
+    PlayerRecord rec;
     ASSERT_TRUE(store.findPlayer("ZO\u00CB QUINN", rec).found);
     EXPECT_EQ(fromWindows1252(rec.playerName), "  Zo\u00EB Quinn" + std::string(19, ' '));
 }
@@ -467,7 +467,7 @@ TEST_F(Store, SavePlayerTouchesOnlyItsOwnRecord)
     createPlayer("Carol");
     const Bytes before = readBytes(file());
 
-    PlayerRec bob;
+    PlayerRecord bob;
     ASSERT_TRUE(store.findPlayer("bob", bob).found);
     bob.credits = 777;
     bob.lastRoyalFlush = 46000.5;
@@ -479,7 +479,7 @@ TEST_F(Store, SavePlayerTouchesOnlyItsOwnRecord)
     EXPECT_EQ(Bytes(after.begin() + 184, after.end()), Bytes(before.begin() + 184, before.end()));
     EXPECT_NE(Bytes(after.begin() + 92, after.begin() + 184),
               Bytes(before.begin() + 92, before.begin() + 184));
-    PlayerRec back;
+    PlayerRecord back;
     ASSERT_TRUE(store.findPlayer("BOB", back).found);
     EXPECT_EQ(back, bob);
 }
@@ -489,7 +489,7 @@ TEST_F(Store, RefusesPositionsOffARecordBoundary)
     createPlayer("Alice");
     createPlayer("Bob");
     const Bytes before = readBytes(file());
-    PlayerRec rec;
+    PlayerRecord rec;
     rec = store.makeRecord("Mallory", 200);
     for (const std::int32_t position : {0, -91, 2, 92, 94, 184}) {
         const runtime::Status status = store.savePlayer(rec, position);
@@ -505,7 +505,7 @@ TEST_F(Store, APositionPastTheRecordsAppendsRightAfterThem)
 {
     // Writing past the slot just after the last record would leave a gap that reads
     // back as nameless players of zero bytes: a record is added after the whole ones.
-    PlayerRec rec;
+    PlayerRecord rec;
     rec = store.makeRecord("Mallory", 200);
     std::int32_t savedAt = 0;
     ASSERT_TRUE(store.savePlayer(rec, 185, &savedAt).ok());
@@ -540,7 +540,7 @@ TEST_F(Store, NeverWritesOverAnotherPlayersRecord)
     createPlayer("Alice");
     createPlayer("Carol", 4000);
     const Bytes before = readBytes(file());
-    PlayerRec bob = store.makeRecord("Bob", 256);
+    PlayerRecord bob = store.makeRecord("Bob", 256);
     std::int32_t savedAt = 0;
     ASSERT_TRUE(store.savePlayer(bob, 93, &savedAt).ok());
     EXPECT_EQ(savedAt, 185);
@@ -555,7 +555,7 @@ TEST_F(Store, NeverWritesOverAnotherPlayersRecord)
     after = readBytes(file());
     ASSERT_EQ(after.size(), 276u);
     EXPECT_EQ(Bytes(after.begin(), after.begin() + 184), before);
-    PlayerRec back;
+    PlayerRecord back;
     ASSERT_TRUE(store.findPlayer("bob", back).found);
     EXPECT_EQ(back, bob);
 }
@@ -568,7 +568,7 @@ TEST_F(Store, ADamagedTailIsIgnoredAndWrittenOver)
     const Bytes tail = bytesOf("Eve" + std::string(40, ' '));
     writeBytes(file(), concat({bytes, tail}));
 
-    PlayerRec rec;
+    PlayerRecord rec;
     const auto result = store.findPlayer("Eve", rec);
     ASSERT_TRUE(result.status.ok());
     EXPECT_FALSE(result.found); // a fragment of a record is no player
@@ -578,7 +578,7 @@ TEST_F(Store, ADamagedTailIsIgnoredAndWrittenOver)
     EXPECT_EQ(fs::file_size(file()), 276u);
     const Bytes after = readBytes(file());
     EXPECT_EQ(Bytes(after.begin(), after.begin() + 184), bytes);
-    PlayerRec eve;
+    PlayerRecord eve;
     ASSERT_TRUE(store.findPlayer("eve", eve).found);
     EXPECT_EQ(eve, rec);
 }
@@ -589,7 +589,7 @@ TEST_F(Store, SearchesAFileOfManyRecordsToItsEnd)
     constexpr int kCount = 7000;
     Bytes bytes;
     for (int k = 0; k < kCount; ++k) {
-        PlayerRec rec;
+        PlayerRecord rec;
         rec = store.makeRecord("Player " + std::to_string(k), k % 1000);
         const players::RecordImage image = players::toImage(rec);
         bytes.insert(bytes.end(), image.begin(), image.end());
@@ -597,13 +597,13 @@ TEST_F(Store, SearchesAFileOfManyRecordsToItsEnd)
     writeBytes(file(), concat({bytes, bytesOf("Player 7000")}));
 
     for (const int k : {0, 2815, 2816, 5632, kCount - 1}) {
-        PlayerRec rec;
+        PlayerRecord rec;
         const players::FindResult result = store.findPlayer("PLAYER " + std::to_string(k), rec);
         ASSERT_TRUE(result.found) << k;
         EXPECT_EQ(result.position, 1 + 92 * k);
         EXPECT_EQ(rec.credits, k % 1000);
     }
-    PlayerRec rec;
+    PlayerRecord rec;
     const players::FindResult miss = store.findPlayer("Player 7000", rec);
     EXPECT_FALSE(miss.found);
     EXPECT_EQ(miss.position, 1 + 92 * kCount);
@@ -611,9 +611,9 @@ TEST_F(Store, SearchesAFileOfManyRecordsToItsEnd)
 
 TEST_F(Store, MakeRecordFillsEveryField)
 {
-    PlayerRec rec = zoeRecord();
+    PlayerRecord rec = zoeRecord();
     rec = store.makeRecord("Dana", 200);
-    PlayerRec expected;
+    PlayerRecord expected;
     expected.playerName = "Dana" + std::string(26, ' ');
     expected.dateCreated = kMoment;
     expected.credits = 200;
@@ -630,7 +630,7 @@ TEST_F(Store, MakeRecordFillsEveryField)
 TEST_F(Store, ADirectoryInPlaceOfTheFileFailsEveryOperation)
 {
     fs::create_directory(file());
-    PlayerRec rec = sentinel();
+    PlayerRecord rec = sentinel();
 
     const players::FindResult result = store.findPlayer("Alice", rec);
     EXPECT_FALSE(result.found);
@@ -658,7 +658,7 @@ TEST_F(Store, AFifoOrADeviceInPlaceOfTheFileIsRefusedAtOnce)
             test_files::makeFifo(file());
         else
             fs::create_symlink("/dev/zero", file());
-        PlayerRec rec = sentinel();
+        PlayerRecord rec = sentinel();
 
         const players::FindResult result = store.findPlayer("Alice", rec);
         EXPECT_FALSE(result.found);
@@ -682,14 +682,14 @@ TEST_F(Store, AReadOnlyFolderReportsEveryWriteAndKeepsTheFile)
     const Bytes before = readBytes(file());
     {
         test_files::ReadOnly readOnly(dir.path());
-        PlayerRec bob;
+        PlayerRecord bob;
         const auto found = store.findPlayer("bob", bob);
         ASSERT_TRUE(found.status.ok()) << found.status.message();
         ASSERT_TRUE(found.found);
         bob.credits = 999;
         EXPECT_FALSE(store.savePlayer(bob, found.position).ok());
 
-        PlayerRec dave;
+        PlayerRecord dave;
         const players::FindResult miss = store.findPlayer("Dave", dave);
         ASSERT_FALSE(miss.found);
         dave = store.makeRecord("Dave", 200);
@@ -701,7 +701,7 @@ TEST_F(Store, AReadOnlyFolderReportsEveryWriteAndKeepsTheFile)
 TEST_F(Store, AReadOnlyFolderWithoutAFileCreatesNothing)
 {
     test_files::ReadOnly readOnly(dir.path());
-    PlayerRec rec;
+    PlayerRecord rec;
     const auto result = store.findPlayer("Alice", rec);
     EXPECT_TRUE(result.status.ok());
     EXPECT_EQ(result.position, 1);
@@ -718,14 +718,14 @@ TEST_F(Store, AFullDiskLeavesNoFragmentOfANewRecord)
     const Bytes before = readBytes(file());
     {
         test_files::FileSizeLimit limit(300); // room for 24 of the next record's 92 bytes
-        PlayerRec dave;
+        PlayerRecord dave;
         const players::FindResult miss = store.findPlayer("Dave", dave);
         ASSERT_FALSE(miss.found);
         dave = store.makeRecord("Dave", 200);
         EXPECT_FALSE(store.savePlayer(dave, miss.position).ok());
 
         // A record already on file is still saved in place.
-        PlayerRec bob;
+        PlayerRecord bob;
         const players::FindResult found = store.findPlayer("Bob", bob);
         ASSERT_TRUE(found.found);
         EXPECT_TRUE(store.savePlayer(bob, found.position).ok());
@@ -736,7 +736,7 @@ TEST_F(Store, AFullDiskLeavesNoFragmentOfANewRecord)
 TEST_F(Store, AMissingFolderFailsTheWrite)
 {
     PlayerStore lost(dir / "gone", [] { return kMoment; });
-    PlayerRec rec;
+    PlayerRecord rec;
     const players::FindResult miss = lost.findPlayer("Alice", rec);
     EXPECT_TRUE(miss.status.ok());
     rec = lost.makeRecord("Alice", 200);

@@ -32,12 +32,12 @@ TEST(Text, TrimRemovesBlanksOnly)
 
 TEST(Text, Fixed30CutsOrPadsWithBlanks)
 {
-    EXPECT_EQ(runtime::fixed30(""), std::string(30, ' '));
-    EXPECT_EQ(runtime::fixed30("Bob"), "Bob" + std::string(27, ' '));
+    EXPECT_EQ(runtime::toNameField(""), std::string(30, ' '));
+    EXPECT_EQ(runtime::toNameField("Bob"), "Bob" + std::string(27, ' '));
     const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
-    EXPECT_EQ(runtime::fixed30(thirty), thirty);
-    EXPECT_EQ(runtime::fixed30(thirty + "456"), thirty);
-    EXPECT_EQ(runtime::fixed30(std::string_view("a\0b", 3)),
+    EXPECT_EQ(runtime::toNameField(thirty), thirty);
+    EXPECT_EQ(runtime::toNameField(thirty + "456"), thirty);
+    EXPECT_EQ(runtime::toNameField(std::string_view("a\0b", 3)),
               std::string("a\0b", 3) + std::string(27, ' '));
 }
 

@@ -4,7 +4,7 @@
 
 namespace players {
 
-void PrintTo(const PlayerRec& rec, std::ostream* os)
+void PrintTo(const PlayerRecord& rec, std::ostream* os)
 {
     *os << "{\"" << rec.playerName << "\" created " << rec.dateCreated << " credits " << rec.credits
         << " lost " << rec.handsLost << " played " << rec.handsPlayed << " won " << rec.handsWon
@@ -19,7 +19,7 @@ void PrintTo(const PlayerRec& rec, std::ostream* os)
 
 namespace test_records {
 
-::testing::AssertionResult countersAgree(const players::PlayerRec& r)
+::testing::AssertionResult countersAgree(const players::PlayerRecord& r)
 {
     const int classes = r.royalFlushes + r.fourDeuces + r.deucesRoyals + r.fiveOfAKinds +
                         r.straightFlushes + r.fourOfAKinds + r.fullHouses + r.flushes +
@@ -33,10 +33,10 @@ namespace test_records {
     return ::testing::AssertionSuccess();
 }
 
-test_files::Bytes imagesOf(const std::vector<players::PlayerRec>& records)
+test_files::Bytes imagesOf(const std::vector<players::PlayerRecord>& records)
 {
     test_files::Bytes bytes;
-    for (const players::PlayerRec& rec : records) {
+    for (const players::PlayerRecord& rec : records) {
         const players::RecordImage image = players::toImage(rec);
         bytes.insert(bytes.end(), image.begin(), image.end());
     }
@@ -44,12 +44,12 @@ test_files::Bytes imagesOf(const std::vector<players::PlayerRec>& records)
 }
 
 void writeAccounts(const std::filesystem::path& file,
-                   const std::vector<players::PlayerRec>& records)
+                   const std::vector<players::PlayerRecord>& records)
 {
     test_files::writeBytes(file, imagesOf(records));
 }
 
-players::PlayerRec recordAt(const std::filesystem::path& file, std::int32_t position)
+players::PlayerRecord recordAt(const std::filesystem::path& file, std::int32_t position)
 {
     const test_files::Bytes bytes = test_files::readBytes(file);
     const auto at = static_cast<std::size_t>(position - 1);

@@ -129,7 +129,7 @@ protected:
     {
         if (GetParam().fileWritable) {
             EXPECT_TRUE(desktop.messages.isEmpty());
-            const players::PlayerRec saved = recordOnFile(93);
+            const players::PlayerRecord saved = recordOnFile(93);
             EXPECT_EQ(saved, session->player());
             EXPECT_EQ(saved.credits, 195) << "the bet is taken";
             EXPECT_EQ(saved.handsPlayed, 0) << "no hand is booked";

@@ -5,7 +5,7 @@
 #include "tests/table/table_fixture.h"
 
 #include "assets/pictures.h"
-#include "cards/hand_tests.h"
+#include "cards/hand_classes.h"
 
 #include <QApplication>
 #include <QImage>
@@ -364,7 +364,7 @@ TEST_F(Play, FailedSaveKeepsTheResultForTheNextSave)
     std::filesystem::rename(accountsFolder() / "away.dat", accountsFile());
     playHand("AS 4D 7C 9H QS  3D 4S 5D 6D 8D", {0, 1, 2, 3, 4});
     EXPECT_EQ(desktop.messages.size(), 1);
-    const players::PlayerRec rec = recordOnFile(93);
+    const players::PlayerRecord rec = recordOnFile(93);
     EXPECT_EQ(rec.handsPlayed, 2);
     EXPECT_EQ(rec.threeOfAKinds, 1);
     EXPECT_EQ(rec.credits, 195);

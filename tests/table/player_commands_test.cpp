@@ -48,7 +48,7 @@ TEST_F(PlayerCommands, NewPlayerIsCreatedAfterSavingTheCurrentOne)
 
 TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)
 {
-    const players::PlayerRec alice = session->player();
+    const players::PlayerRecord alice = session->player();
     choose("mnuNewPl", " BOB");
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].prompt,
@@ -70,7 +70,7 @@ TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)
 // account: New Player would refuse it as taken, Change Player would play on it.
 TEST_F(PlayerCommands, NamesTheFileCannotHoldOrNotOnOneLineAreRefused)
 {
-    const players::PlayerRec alice = session->player();
+    const players::PlayerRecord alice = session->player();
     const QString shalom = "\u05E9\u05DC\u05D5\u05DD";
     // Names and characters stand in isolates, so that right-to-left text keeps to itself.
     const auto q = [](const char* text) { return "\"\u2068" + QString(text) + "\u2069\""; };
@@ -152,7 +152,7 @@ TEST_F(PlayerCommands, ChangePlayerSwitchesToAPlayerOnFile)
 
 TEST_F(PlayerCommands, ChangePlayerRefusesANameNotOnFile)
 {
-    const players::PlayerRec alice = session->player();
+    const players::PlayerRecord alice = session->player();
     choose("mnuChanPl", "Carol ");
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].prompt,
@@ -234,10 +234,10 @@ TEST_F(PlayerCommands, ChangeBetweenDealAndDrawBooksTheHandOnTheNewPlayer)
     EXPECT_EQ(credits(), "-15");
     clickDeal();
 
-    const players::PlayerRec alice = recordOnFile(1);
+    const players::PlayerRecord alice = recordOnFile(1);
     EXPECT_EQ(alice.credits, 245);
     EXPECT_EQ(alice.handsPlayed, 0);
-    const players::PlayerRec bob = recordOnFile(93);
+    const players::PlayerRecord bob = recordOnFile(93);
     EXPECT_EQ(bob.credits, -10);
     EXPECT_EQ(bob.handsPlayed, 1);
     EXPECT_EQ(bob.threeOfAKinds, 1);

@@ -2,6 +2,7 @@
 // real message box.
 #include "tests/table/table_fixture.h"
 
+#include "game/credits.h"
 #include "runtime/gui/desktop.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ protected:
     void startWithRealDesktop(std::function<void(QInputDialog*)> answer)
     {
         store = std::make_unique<WatchedStore>(accountsFolder());
-        session = std::make_unique<players::PlayerSession>(*store);
+        session = std::make_unique<players::PlayerSession>(*store, game::kStartCredits);
         window = std::make_unique<table::GameWindow>(*session, realDesktop, random);
         whenShown<QInputDialog>(std::move(answer));
         window->startGame();

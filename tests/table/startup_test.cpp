@@ -35,7 +35,7 @@ class StartUpFinds : public TableTest, public ::testing::WithParamInterface<Star
 TEST_P(StartUpFinds, OrCreatesThePlayerNamed)
 {
     const StartCase& c = GetParam();
-    std::vector<players::PlayerRec> records;
+    std::vector<players::PlayerRecord> records;
     for (const auto& [name, credits] : c.onFile)
         records.push_back(makeRecord(name, credits));
     if (!records.empty())

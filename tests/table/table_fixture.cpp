@@ -1,6 +1,7 @@
 #include "tests/table/table_fixture.h"
 
 #include "assets/pictures.h"
+#include "game/credits.h"
 
 #include <QTest>
 
@@ -25,7 +26,7 @@ void TableTest::TearDown()
 void TableTest::start(const QString& answer)
 {
     store = std::make_unique<WatchedStore>(m_folder);
-    session = std::make_unique<players::PlayerSession>(*store);
+    session = std::make_unique<players::PlayerSession>(*store, game::kStartCredits);
     desktop.inputAnswers.push_back(answer);
     window = std::make_unique<table::GameWindow>(*session, watched, random);
     window->startGame();
@@ -33,15 +34,15 @@ void TableTest::start(const QString& answer)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TableTest::writeAccounts(const std::vector<players::PlayerRec>& records)
+void TableTest::writeAccounts(const std::vector<players::PlayerRecord>& records)
 {
     std::filesystem::create_directories(m_folder);
     test_records::writeAccounts(accountsFile(), records);
 }
 
-players::PlayerRec TableTest::makeRecord(const std::string& name, std::int16_t credits) const
+players::PlayerRecord TableTest::makeRecord(const std::string& name, std::int16_t credits) const
 {
-    players::PlayerRec rec;
+    players::PlayerRecord rec;
     rec.playerName = name;
     rec.playerName.resize(30, ' ');
     rec.dateCreated = 45000.5;
@@ -55,7 +56,7 @@ test_files::Bytes TableTest::accountBytes() const
                                                    : test_files::Bytes{};
 }
 
-players::PlayerRec TableTest::recordOnFile(std::int32_t position) const
+players::PlayerRecord TableTest::recordOnFile(std::int32_t position) const
 {
     return test_records::recordAt(accountsFile(), position);
 }

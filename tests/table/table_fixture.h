@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/card.h"
-#include "players/player_rec.h"
+#include "players/player_record.h"
 #include "players/player_session.h"
 #include "players/player_store.h"
 #include "runtime/random.h"
@@ -73,7 +73,7 @@ public:
     using PlayerStore::PlayerStore;
     std::function<void()> onSave;
 
-    runtime::Status savePlayer(const players::PlayerRec& rec, std::int32_t position,
+    runtime::Status savePlayer(const players::PlayerRecord& rec, std::int32_t position,
                                std::int32_t* savedAt = nullptr) const override
     {
         if (onSave)
@@ -92,9 +92,9 @@ protected:
     // Makes the store and the session on accountsFolder(), answers the name prompt, runs
     // start-up and shows the window.
     void start(const QString& answer);
-    void writeAccounts(const std::vector<players::PlayerRec>& records);
-    players::PlayerRec makeRecord(const std::string& name, std::int16_t credits) const;
-    players::PlayerRec recordOnFile(std::int32_t position) const;
+    void writeAccounts(const std::vector<players::PlayerRecord>& records);
+    players::PlayerRecord makeRecord(const std::string& name, std::int16_t credits) const;
+    players::PlayerRecord recordOnFile(std::int32_t position) const;
     test_files::Bytes accountBytes() const;
     std::filesystem::path accountsFolder() const { return m_folder; }
     std::filesystem::path accountsFile() const { return m_folder / "Players.dat"; }

@@ -1,7 +1,7 @@
 #include "windows/statistics_window.h"
 
-#include "cards/hand_tests.h"
-#include "players/player_rec.h"
+#include "cards/hand_classes.h"
+#include "players/player_record.h"
 #include "runtime/gui/form.h"
 #include "runtime/gui/formatting.h"
 #include "runtime/text.h"
@@ -56,7 +56,7 @@ protected:
     StatsWindow()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        rec.playerName = runtime::fixed30("Ann");
+        rec.playerName = runtime::toNameField("Ann");
         rec.dateCreated = 45000.25;
         rec.credits = 200;
     }
@@ -76,7 +76,7 @@ protected:
     QString value(int index) const { return text(QStringLiteral("lblval%1").arg(index)); }
 
     QLocale m_savedLocale;
-    players::PlayerRec rec;
+    players::PlayerRecord rec;
     int activations = 0;
     runtime::Form<windows::StatisticsWindow> form{
         [this] { return new windows::StatisticsWindow([this] { ++activations; }); }};
@@ -243,7 +243,7 @@ TEST_F(StatsWindow, EveryValueInOneDigitStyleAndItsReadingOrder)
 
 TEST_F(StatsWindow, NameIsTrimmedAndNegativeBalanceKeepsItsSign)
 {
-    rec.playerName = runtime::fixed30("   Bob Smith");
+    rec.playerName = runtime::toNameField("   Bob Smith");
     rec.credits = -35;
     fill();
     EXPECT_EQ(text("lblpname0"), "Bob Smith");

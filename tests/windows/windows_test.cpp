@@ -8,7 +8,7 @@
 
 #include "assets/fonts.h"
 #include "assets/web_pages.h"
-#include "players/player_rec.h"
+#include "players/player_record.h"
 #include "runtime/gui/form.h"
 #include "runtime/text.h"
 #include "tests/assets/image_checks.h"
@@ -501,8 +501,8 @@ TEST(InformationWindows, StatisticsFiguresStandOnTheirCaptionsLineAndKeepClearOf
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    players::PlayerRec r;
-    r.playerName = runtime::fixed30("Ann");
+    players::PlayerRecord r;
+    r.playerName = runtime::toNameField("Ann");
     r.dateCreated = 45288.9999; // a date and time of the widest form
     r.lastRoyalFlush = r.lastDeucesRoyal = r.lastFourDeuces = r.dateCreated;
     r.credits = -32768;

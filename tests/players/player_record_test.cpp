@@ -1,4 +1,4 @@
-#include "players/player_rec.h"
+#include "players/player_record.h"
 
 #include "tests/support/records.h"
 
@@ -11,12 +11,12 @@ namespace {
 
 using players::fromImage;
 using players::kRecordSize;
-using players::PlayerRec;
+using players::PlayerRecord;
 using players::RecordImage;
 using players::toImage;
 using test_files::bitsOf;
 
-PlayerRec imageRoundTrip(const PlayerRec& rec)
+PlayerRecord imageRoundTrip(const PlayerRecord& rec)
 {
     const RecordImage image = toImage(rec);
     return fromImage(image);
@@ -34,12 +34,12 @@ TEST(RecordImage, OddDatesComeBackBitForBit)
         -1e300,
     };
     for (const double date : dates) {
-        PlayerRec rec;
+        PlayerRecord rec;
         rec.dateCreated = date;
         rec.lastRoyalFlush = date;
         rec.lastDeucesRoyal = date;
         rec.lastFourDeuces = date;
-        const PlayerRec back = imageRoundTrip(rec);
+        const PlayerRecord back = imageRoundTrip(rec);
         EXPECT_EQ(bitsOf(back.dateCreated), bitsOf(date));
         EXPECT_EQ(bitsOf(back.lastRoyalFlush), bitsOf(date));
         EXPECT_EQ(bitsOf(back.lastDeucesRoyal), bitsOf(date));
@@ -61,7 +61,7 @@ TEST(RecordImage, NameIsAlwaysThirtyBytesAndTheGapZero)
         {std::string(45, 'x'), std::string(30, 'x')},
     };
     for (const Case& c : cases) {
-        PlayerRec rec;
+        PlayerRecord rec;
         rec.playerName = c.held;
         const RecordImage image = toImage(rec);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()), 30), c.written);
@@ -73,7 +73,7 @@ TEST(RecordImage, NameIsAlwaysThirtyBytesAndTheGapZero)
 
 TEST(RecordImage, ExtremeCountersSurvive)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     rec.credits = std::numeric_limits<std::int16_t>::min();
     rec.handsLost = std::numeric_limits<std::int16_t>::max();
     rec.threeOfAKinds = -1;

@@ -1,4 +1,4 @@
-#include "players/player_rec.h"
+#include "players/player_record.h"
 
 #include "runtime/text.h"
 #include "runtime/windows1252.h"
@@ -69,7 +69,7 @@ bool sameDate(runtime::OleDate a, runtime::OleDate b)
 
 } // namespace
 
-bool PlayerRec::operator==(const PlayerRec& other) const
+bool PlayerRecord::operator==(const PlayerRecord& other) const
 {
     return playerName == other.playerName && sameDate(dateCreated, other.dateCreated) &&
            credits == other.credits && handsLost == other.handsLost &&
@@ -84,7 +84,7 @@ bool PlayerRec::operator==(const PlayerRec& other) const
            sameDate(lastFourDeuces, other.lastFourDeuces);
 }
 
-RecordImage toImage(const PlayerRec& rec)
+RecordImage toImage(const PlayerRecord& rec)
 {
     RecordImage image{};
     // The name field is public, so hold it to its 30 bytes here whatever it was given.
@@ -114,9 +114,9 @@ RecordImage toImage(const PlayerRec& rec)
     return image;
 }
 
-PlayerRec fromImage(std::span<const std::byte, kRecordSize> image)
+PlayerRecord fromImage(std::span<const std::byte, kRecordSize> image)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     rec.playerName.assign(nameInImage(image));
     rec.dateCreated = getDate(image, kDateCreatedAt);
     rec.credits = getInt16(image, kCreditsAt);
@@ -139,7 +139,7 @@ PlayerRec fromImage(std::span<const std::byte, kRecordSize> image)
     return rec;
 }
 
-std::string displayName(const PlayerRec& rec)
+std::string displayName(const PlayerRecord& rec)
 {
     return runtime::fromWindows1252(runtime::trim(rec.playerName));
 }

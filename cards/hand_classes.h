@@ -36,8 +36,8 @@ constexpr bool isWinning(HandClass handClass)
     return rank(handClass) >= 1 && rank(handClass) <= kPayingClasses;
 }
 
-// The ten hand tests. Each takes a hand sorted by sortHand() and never changes it. For
-// hands of a higher class some of them answer yes as well; the first test in ranking
+// The ten class checks. Each takes a hand sorted by sortHand() and never changes it. For
+// hands of a higher class some of them answer yes as well; the first check in ranking
 // order that answers yes decides.
 bool isRoyalFlush(const Hand& hand);
 bool isFourDeuces(const Hand& hand);

@@ -1,5 +1,7 @@
-#include "cards/pay_table.h"
-#include "players/player_store.h"
+#include "game/booking.h"
+
+#include "game/pay_table.h"
+#include "players/player_record.h"
 
 #include "tests/support/records.h"
 
@@ -9,11 +11,10 @@
 
 namespace {
 
-using players::PlayerRec;
-using players::PlayerStore;
+using players::PlayerRecord;
 using test_records::countersAgree;
-using Counter = std::int16_t PlayerRec::*;
-using LastWin = runtime::OleDate PlayerRec::*;
+using Counter = std::int16_t PlayerRecord::*;
+using LastWin = runtime::OleDate PlayerRecord::*;
 
 // Any number as a class, the ones outside 1 to 10 too.
 cards::HandClass handClass(int k)
@@ -22,9 +23,9 @@ cards::HandClass handClass(int k)
 }
 
 // A player with some history, so that a counter or date that moves by mistake shows.
-PlayerRec playedRecord()
+PlayerRecord playedRecord()
 {
-    PlayerRec r;
+    PlayerRecord r;
     r.playerName = "Booked" + std::string(24, ' ');
     r.dateCreated = 45000.5;
     r.credits = -5;
@@ -51,7 +52,6 @@ class Booking : public ::testing::Test
 {
 protected:
     double moment = 45600.75;
-    PlayerStore store{"unused", [this] { return moment; }};
 };
 
 TEST_F(Booking, EachClassMovesItsCounterCreditsAndDate)
@@ -65,24 +65,24 @@ TEST_F(Booking, EachClassMovesItsCounterCreditsAndDate)
     };
     const Case cases[] = {
         {0, 0, nullptr, nullptr},
-        {1, 3000, &PlayerRec::royalFlushes, &PlayerRec::lastRoyalFlush},
-        {2, 1000, &PlayerRec::fourDeuces, &PlayerRec::lastFourDeuces},
-        {3, 125, &PlayerRec::deucesRoyals, &PlayerRec::lastDeucesRoyal},
-        {4, 80, &PlayerRec::fiveOfAKinds, nullptr},
-        {5, 50, &PlayerRec::straightFlushes, nullptr},
-        {6, 20, &PlayerRec::fourOfAKinds, nullptr},
-        {7, 20, &PlayerRec::fullHouses, nullptr},
-        {8, 15, &PlayerRec::flushes, nullptr},
-        {9, 10, &PlayerRec::straights, nullptr},
-        {10, 5, &PlayerRec::threeOfAKinds, nullptr},
+        {1, 3000, &PlayerRecord::royalFlushes, &PlayerRecord::lastRoyalFlush},
+        {2, 1000, &PlayerRecord::fourDeuces, &PlayerRecord::lastFourDeuces},
+        {3, 125, &PlayerRecord::deucesRoyals, &PlayerRecord::lastDeucesRoyal},
+        {4, 80, &PlayerRecord::fiveOfAKinds, nullptr},
+        {5, 50, &PlayerRecord::straightFlushes, nullptr},
+        {6, 20, &PlayerRecord::fourOfAKinds, nullptr},
+        {7, 20, &PlayerRecord::fullHouses, nullptr},
+        {8, 15, &PlayerRecord::flushes, nullptr},
+        {9, 10, &PlayerRecord::straights, nullptr},
+        {10, 5, &PlayerRecord::threeOfAKinds, nullptr},
         {-1, 0, nullptr, nullptr}, // anything but 1 to 10 is a lost hand
         {11, 0, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        PlayerRec rec = playedRecord();
-        store.recordHandResult(rec, handClass(c.handClass));
+        PlayerRecord rec = playedRecord();
+        game::bookHand(rec, handClass(c.handClass), moment);
 
-        PlayerRec expected = playedRecord();
+        PlayerRecord expected = playedRecord();
         expected.credits = static_cast<std::int16_t>(expected.credits + c.pays);
         expected.handsPlayed++;
         if (c.counter) {
@@ -100,10 +100,10 @@ TEST_F(Booking, EachClassMovesItsCounterCreditsAndDate)
 
 TEST_F(Booking, ALaterWinMovesTheDateAgain)
 {
-    PlayerRec rec = playedRecord();
-    store.recordHandResult(rec, cards::HandClass::FourDeuces);
+    PlayerRecord rec = playedRecord();
+    game::bookHand(rec, cards::HandClass::FourDeuces, moment);
     moment = 45601.5;
-    store.recordHandResult(rec, cards::HandClass::FourDeuces);
+    game::bookHand(rec, cards::HandClass::FourDeuces, moment);
     EXPECT_EQ(rec.fourDeuces, 4);
     EXPECT_EQ(rec.lastFourDeuces, 45601.5);
     EXPECT_EQ(rec.credits, -5 + 2000);
@@ -111,12 +111,12 @@ TEST_F(Booking, ALaterWinMovesTheDateAgain)
 
 TEST_F(Booking, ALongSessionKeepsTheSums)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     int expectedCredits = 0;
     for (int round = 0; round < 3; ++round) {
         for (std::int16_t k = 0; k <= 10; ++k) {
-            store.recordHandResult(rec, handClass(k));
-            expectedCredits += cards::payout(handClass(k));
+            game::bookHand(rec, handClass(k), moment);
+            expectedCredits += game::payout(handClass(k));
             ASSERT_TRUE(countersAgree(rec));
         }
     }
@@ -127,40 +127,40 @@ TEST_F(Booking, ALongSessionKeepsTheSums)
 
 TEST_F(Booking, SumsStopAtTheSixteenBitLimits)
 {
-    PlayerRec rich = playedRecord();
+    PlayerRecord rich = playedRecord();
     rich.credits = 32000;
-    store.recordHandResult(rich, handClass(1));
+    game::bookHand(rich, handClass(1), moment);
     EXPECT_EQ(rich.credits, 32767);
     EXPECT_EQ(rich.royalFlushes, 2); // the hand itself still counts
-    store.recordHandResult(rich, handClass(10));
+    game::bookHand(rich, handClass(10), moment);
     EXPECT_EQ(rich.credits, 32767);
     EXPECT_TRUE(countersAgree(rich));
 
     // With HandsPlayed full no counter moves, so the sums still agree; the pay and
     // the date are still booked.
-    PlayerRec veteran;
+    PlayerRecord veteran;
     veteran.handsPlayed = 32767;
     veteran.handsWon = 100;
     veteran.flushes = 100;
     veteran.handsLost = 32667;
     for (const std::int16_t k : {0, 1, 8}) {
-        PlayerRec rec = veteran;
-        store.recordHandResult(rec, handClass(k));
+        PlayerRecord rec = veteran;
+        game::bookHand(rec, handClass(k), moment);
         EXPECT_EQ(rec.handsPlayed, 32767) << k;
         EXPECT_EQ(rec.handsWon, 100) << k;
         EXPECT_EQ(rec.handsLost, 32667) << k;
         EXPECT_EQ(rec.royalFlushes, 0) << k;
         EXPECT_EQ(rec.flushes, 100) << k;
-        EXPECT_EQ(rec.credits, cards::payout(handClass(k))) << k;
+        EXPECT_EQ(rec.credits, game::payout(handClass(k))) << k;
         EXPECT_TRUE(countersAgree(rec)) << k;
     }
 
     // A damaged record whose class counter is full: it does not wrap to -32768.
-    PlayerRec damaged;
+    PlayerRecord damaged;
     damaged.fourDeuces = 32767;
     damaged.handsWon = 5;
     damaged.handsPlayed = 5;
-    store.recordHandResult(damaged, handClass(2));
+    game::bookHand(damaged, handClass(2), moment);
     EXPECT_EQ(damaged.fourDeuces, 32767);
     EXPECT_EQ(damaged.handsWon, 5);
     EXPECT_EQ(damaged.handsPlayed, 5);
@@ -170,12 +170,12 @@ TEST_F(Booking, SumsStopAtTheSixteenBitLimits)
 
 TEST_F(Booking, ANegativeBalanceIsPaidLikeAnyOther)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     rec.credits = -5;
-    store.recordHandResult(rec, handClass(10));
+    game::bookHand(rec, handClass(10), moment);
     EXPECT_EQ(rec.credits, 0);
     rec.credits = -32768;
-    store.recordHandResult(rec, handClass(0));
+    game::bookHand(rec, handClass(0), moment);
     EXPECT_EQ(rec.credits, -32768);
 }
 

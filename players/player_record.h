@@ -2,9 +2,11 @@
 
 #include "runtime/oledate.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ namespace players {
 
 // One player's account. The name is held as the accounts file holds it: exactly 30
 // bytes in the Windows-1252 code page, cut or padded with blanks.
-struct PlayerRec
+struct PlayerRecord
 {
     std::string playerName = std::string(30, ' ');
     runtime::OleDate dateCreated = 0;
@@ -35,27 +37,36 @@ struct PlayerRec
     runtime::OleDate lastDeucesRoyal = 0;
     runtime::OleDate lastFourDeuces = 0;
 
-    bool operator==(const PlayerRec&) const;
+    bool operator==(const PlayerRecord&) const;
 };
 
+// The record keeps credits in 16 bits: a balance worked out in more stops at its limits
+// rather than wrap round to a figure nobody played to.
+constexpr std::int16_t creditsWithinRecord(std::int64_t credits)
+{
+    return static_cast<std::int16_t>(
+        std::clamp<std::int64_t>(credits, std::numeric_limits<std::int16_t>::min(),
+                                 std::numeric_limits<std::int16_t>::max()));
+}
+
 // The counter of each paying class, best first: entry k - 1 counts class k.
-inline constexpr std::array<std::int16_t PlayerRec::*, 10> kClassCounters = {
-    &PlayerRec::royalFlushes,  &PlayerRec::fourDeuces,      &PlayerRec::deucesRoyals,
-    &PlayerRec::fiveOfAKinds,  &PlayerRec::straightFlushes, &PlayerRec::fourOfAKinds,
-    &PlayerRec::fullHouses,    &PlayerRec::flushes,         &PlayerRec::straights,
-    &PlayerRec::threeOfAKinds,
+inline constexpr std::array<std::int16_t PlayerRecord::*, 10> kClassCounters = {
+    &PlayerRecord::royalFlushes,  &PlayerRecord::fourDeuces,      &PlayerRecord::deucesRoyals,
+    &PlayerRecord::fiveOfAKinds,  &PlayerRecord::straightFlushes, &PlayerRecord::fourOfAKinds,
+    &PlayerRecord::fullHouses,    &PlayerRecord::flushes,         &PlayerRecord::straights,
+    &PlayerRecord::threeOfAKinds,
 };
 
 // The last-win date of the three top classes (1, 2 and 3); no other class has one.
-inline constexpr std::array<runtime::OleDate PlayerRec::*, 3> kLastWinDates = {
-    &PlayerRec::lastRoyalFlush, &PlayerRec::lastFourDeuces, &PlayerRec::lastDeucesRoyal};
+inline constexpr std::array<runtime::OleDate PlayerRecord::*, 3> kLastWinDates = {
+    &PlayerRecord::lastRoyalFlush, &PlayerRecord::lastFourDeuces, &PlayerRecord::lastDeucesRoyal};
 
 constexpr std::size_t kRecordSize = 92;
 using RecordImage = std::array<std::byte, kRecordSize>;
 
 // The one place that knows the record's byte layout.
-RecordImage toImage(const PlayerRec& rec);
-PlayerRec fromImage(std::span<const std::byte, kRecordSize> image);
+RecordImage toImage(const PlayerRecord& rec);
+PlayerRecord fromImage(std::span<const std::byte, kRecordSize> image);
 
 // Where the name stands in an image. A search compares the name of every record on
 // file, and reads it here in place rather than decoding whole records.
@@ -70,6 +81,6 @@ inline std::string_view nameInImage(std::span<const std::byte, kRecordSize> imag
 }
 
 // The name as the windows show it: without its padding or leading blanks, in UTF-8.
-std::string displayName(const PlayerRec& rec);
+std::string displayName(const PlayerRecord& rec);
 
 } // namespace players

@@ -1,8 +1,9 @@
 // Deal, hold, draw and settlement, without a window: the cards, the holds, the shown
 // credits and what the current player's record and the accounts file hold after.
-#include "players/play_cycle.h"
+#include "game/play_cycle.h"
 
-#include "players/player_rec.h"
+#include "game/credits.h"
+#include "players/player_record.h"
 #include "players/player_session.h"
 #include "players/player_store.h"
 
@@ -26,16 +27,16 @@ namespace {
 using cards::HandClass;
 using cards_testing::DealingRandom;
 using cards_testing::toNotation;
-using players::PlayCycle;
-using players::PlayerRec;
+using game::PlayCycle;
+using players::PlayerRecord;
 using Phase = PlayCycle::Phase;
-using Status = PlayCycle::Status;
+using Prompt = PlayCycle::Prompt;
 
 constexpr double kMoment = 45500.125;
 
-PlayerRec account(const std::string& name, std::int16_t credits)
+PlayerRecord account(const std::string& name, std::int16_t credits)
 {
-    PlayerRec rec;
+    PlayerRecord rec;
     rec.playerName = name + std::string(30 - name.size(), ' ');
     rec.dateCreated = 44000.5;
     rec.credits = credits;
@@ -48,7 +49,7 @@ protected:
     // Bob (record 1) and Alice (record 2, at byte 93) on file; Alice plays.
     void SetUp() override { startWith({account("Bob", 77), account("Alice", 200)}, "Alice"); }
 
-    void startWith(const std::vector<PlayerRec>& records, const char* player)
+    void startWith(const std::vector<PlayerRecord>& records, const char* player)
     {
         test_records::writeAccounts(file(), records);
         ASSERT_EQ(session.start(player).outcome, players::SessionOutcome::Loaded);
@@ -56,7 +57,7 @@ protected:
     }
 
     std::filesystem::path file() const { return dir / "Players.dat"; }
-    PlayerRec onFile(std::int32_t position) const
+    PlayerRecord onFile(std::int32_t position) const
     {
         return test_records::recordAt(file(), position);
     }
@@ -91,7 +92,7 @@ protected:
 
     test_files::TempFolder dir;
     players::PlayerStore store{dir.path(), [] { return kMoment; }};
-    players::PlayerSession session{store};
+    players::PlayerSession session{store, game::kStartCredits};
     DealingRandom random;
     PlayCycle cycle{session, random};
 };
@@ -102,7 +103,7 @@ TEST_F(PlayCycleTest, BeforeTheFirstDealNothingCanBeHeldOrDrawn)
 {
     const test_files::Bytes before = test_files::readBytes(file());
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDeal);
-    EXPECT_EQ(cycle.status(), Status::PressDeal);
+    EXPECT_EQ(cycle.prompt(), Prompt::PressDeal);
     EXPECT_FALSE(cycle.hasCards());
     EXPECT_EQ(cycle.wonClass(), HandClass::None);
     EXPECT_EQ(cycle.shownCredits(), 200);
@@ -112,9 +113,9 @@ TEST_F(PlayCycleTest, BeforeTheFirstDealNothingCanBeHeldOrDrawn)
     EXPECT_EQ(holds(), kNoneHeld);
 
     const players::SessionResult drawn = cycle.draw({});
-    EXPECT_EQ(drawn.outcome, players::SessionOutcome::Cancelled);
+    EXPECT_EQ(drawn.outcome, players::SessionOutcome::NoHandWaiting);
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDeal);
-    EXPECT_EQ(cycle.status(), Status::PressDeal);
+    EXPECT_EQ(cycle.prompt(), Prompt::PressDeal);
     EXPECT_EQ(session.player().handsPlayed, 0);
     EXPECT_EQ(random.reseeds, 0);
     EXPECT_EQ(test_files::readBytes(file()), before);
@@ -130,7 +131,7 @@ TEST_F(PlayCycleTest, DealTakesTheStakeAndDealsTenDistinctCards)
     deal("AS KD TH 2C 7H  3S 4S 5S 6S 8S");
     EXPECT_EQ(random.reseeds, 2) << "a fresh shuffle for every deal";
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDraw);
-    EXPECT_EQ(cycle.status(), Status::HoldAndDraw);
+    EXPECT_EQ(cycle.prompt(), Prompt::HoldAndDraw);
     EXPECT_TRUE(cycle.hasCards());
     EXPECT_EQ(toNotation(cycle.cardsShown()), "AS KD TH 2C 7H");
     EXPECT_EQ(toNotation(cycle.hand()), "AS KD TH 2C 7H") << "in the order dealt";
@@ -176,9 +177,9 @@ struct Settlement
     const char* shown; // the card at each position after the draw
     const char* hand;  // the same cards, in order of value
     HandClass handClass;
-    std::int32_t credits;                   // after the stake of 5 and the payout
-    std::int16_t PlayerRec::*counter;       // the counter the hand goes into
-    std::vector<double PlayerRec::*> dates; // the last-win dates set to now
+    std::int32_t credits;                      // after the stake of 5 and the payout
+    std::int16_t PlayerRecord::*counter;       // the counter the hand goes into
+    std::vector<double PlayerRecord::*> dates; // the last-win dates set to now
 };
 
 void PrintTo(const Settlement& c, std::ostream* os)
@@ -202,14 +203,14 @@ TEST_P(Settles, ReplacesSortsPaysBooksAndSaves)
     EXPECT_EQ(toNotation(cycle.cardsShown()), s.shown);
     EXPECT_EQ(toNotation(cycle.hand()), s.hand);
     EXPECT_EQ(cycle.wonClass(), s.handClass);
-    EXPECT_EQ(cycle.status(), s.handClass == HandClass::None ? Status::NotAWinner : Status::Won);
+    EXPECT_EQ(cycle.prompt(), s.handClass == HandClass::None ? Prompt::NotAWinner : Prompt::Won);
     EXPECT_EQ(cycle.shownCredits(), s.credits);
     EXPECT_EQ(session.player().credits, s.credits);
     EXPECT_EQ(session.player().handsPlayed, 1);
     EXPECT_EQ(session.player().*s.counter, 1);
     EXPECT_TRUE(test_records::countersAgree(session.player()));
-    for (double PlayerRec::*date :
-         {&PlayerRec::lastRoyalFlush, &PlayerRec::lastFourDeuces, &PlayerRec::lastDeucesRoyal}) {
+    for (double PlayerRecord::*date : {&PlayerRecord::lastRoyalFlush, &PlayerRecord::lastFourDeuces,
+                                       &PlayerRecord::lastDeucesRoyal}) {
         const bool set = std::ranges::find(s.dates, date) != s.dates.end();
         EXPECT_EQ(session.player().*date, set ? kMoment : 0.0);
     }
@@ -227,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "AS TS JS QS KS",
                                                       HandClass::RoyalFlush,
                                                       3195,
-                                                      &PlayerRec::royalFlushes,
-                                                      {&PlayerRec::lastRoyalFlush}},
+                                                      &PlayerRecord::royalFlushes,
+                                                      {&PlayerRecord::lastRoyalFlush}},
                                            Settlement{"FourDeuces",
                                                       "2S 2D 2C 2H 9S  3D 4D 5D 6D 8D",
                                                       {0, 1, 2, 3},
@@ -236,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "2S 2D 2C 2H 8D",
                                                       HandClass::FourDeuces,
                                                       1195,
-                                                      &PlayerRec::fourDeuces,
-                                                      {&PlayerRec::lastFourDeuces}},
+                                                      &PlayerRecord::fourDeuces,
+                                                      {&PlayerRecord::lastFourDeuces}},
                                            Settlement{"DeucesRoyal",
                                                       "TH JH 2C KH AH  3D 4D 5D 6D 8D",
                                                       {0, 1, 2, 3, 4},
@@ -245,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "AH 2C TH JH KH",
                                                       HandClass::DeucesRoyal,
                                                       320,
-                                                      &PlayerRec::deucesRoyals,
-                                                      {&PlayerRec::lastDeucesRoyal}},
+                                                      &PlayerRecord::deucesRoyals,
+                                                      {&PlayerRecord::lastDeucesRoyal}},
                                            Settlement{"FiveOfAKindFromTheDraw",
                                                       "7S 7D 2C 9H KS  3D 4D 5D 7C 2H",
                                                       {0, 1, 2},
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "2C 2H 7S 7D 7C",
                                                       HandClass::FiveOfAKind,
                                                       275,
-                                                      &PlayerRec::fiveOfAKinds,
+                                                      &PlayerRecord::fiveOfAKinds,
                                                       {}},
                                            Settlement{"StraightFlush",
                                                       "4S 5S 6S 7S KD  3D 4D 5D 6D 8S",
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "4S 5S 6S 7S 8S",
                                                       HandClass::StraightFlush,
                                                       245,
-                                                      &PlayerRec::straightFlushes,
+                                                      &PlayerRecord::straightFlushes,
                                                       {}},
                                            Settlement{"FourOfAKind",
                                                       "9S 9D 9C 2H KS  3D 4D 5D 6D 8D",
@@ -272,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "2H 8D 9S 9D 9C",
                                                       HandClass::FourOfAKind,
                                                       215,
-                                                      &PlayerRec::fourOfAKinds,
+                                                      &PlayerRecord::fourOfAKinds,
                                                       {}},
                                            Settlement{"FullHouse",
                                                       "9S 9D 9C KH KS  3D 4D 5D 6D 8D",
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "9S 9D 9C KH KS",
                                                       HandClass::FullHouse,
                                                       215,
-                                                      &PlayerRec::fullHouses,
+                                                      &PlayerRecord::fullHouses,
                                                       {}},
                                            Settlement{"Flush",
                                                       "3H 8H JH KH 5C  3D 4D 5D 6D 6H",
@@ -290,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "3H 6H 8H JH KH",
                                                       HandClass::Flush,
                                                       210,
-                                                      &PlayerRec::flushes,
+                                                      &PlayerRecord::flushes,
                                                       {}},
                                            Settlement{"StraightWithDeuces",
                                                       "2S 2D 5C 6H 7S  3D 4D 5D 6D 8D",
@@ -299,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "2S 2D 5C 6H 7S",
                                                       HandClass::Straight,
                                                       205,
-                                                      &PlayerRec::straights,
+                                                      &PlayerRecord::straights,
                                                       {}},
                                            Settlement{"ThreeOfAKind",
                                                       "2C 7H 7S 9D KC  3D 4D 5D 6D 8D",
@@ -308,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "2C 6D 7H 7S 8D",
                                                       HandClass::ThreeOfAKind,
                                                       200,
-                                                      &PlayerRec::threeOfAKinds,
+                                                      &PlayerRecord::threeOfAKinds,
                                                       {}},
                                            Settlement{"NoWin",
                                                       "AS 4D 7C 9H QS  3D 4S 5D 6D 8D",
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "AS 4D 7C 9H QS",
                                                       HandClass::None,
                                                       195,
-                                                      &PlayerRec::handsLost,
+                                                      &PlayerRecord::handsLost,
                                                       {}},
                                            Settlement{"TwoPairsDoNotPay",
                                                       "AS AD 7C 7H QS  3D 4S 5D 6D 8D",
@@ -326,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "AS AD 7C 7H QS",
                                                       HandClass::None,
                                                       195,
-                                                      &PlayerRec::handsLost,
+                                                      &PlayerRecord::handsLost,
                                                       {}},
                                            Settlement{"NothingHeldTakesEveryReplacement",
                                                       "AS KD TH 2C 7H  3S 4D 5S 6S 8H",
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "3S 4D 5S 6S 8H",
                                                       HandClass::None,
                                                       195,
-                                                      &PlayerRec::handsLost,
+                                                      &PlayerRecord::handsLost,
                                                       {}},
                                            Settlement{"HeldCardsStayInTheirPlaces",
                                                       "AS KD TH 2C 7H  3S 4D 5S 6S 8H",
@@ -344,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       "AS 2C 4D 5S 8H",
                                                       HandClass::None,
                                                       195,
-                                                      &PlayerRec::handsLost,
+                                                      &PlayerRecord::handsLost,
                                                       {}}),
                          [](const ::testing::TestParamInfo<Settlement>& info) {
                              return std::string(info.param.what);
@@ -359,30 +360,30 @@ TEST_F(PlayCycleTest, SettlementIsShownBeforeTheBookingAndTheSave)
         const char* deal;
         std::vector<int> held;
         const char* shown; // the cards on show at the settlement, replacements included
-        Status seenStatus;
+        Prompt seenPrompt;
         std::int32_t seenCredits;
-        Status finalStatus;
+        Prompt finalPrompt;
     };
     const Case cases[] = {
         {"win",
          "2C 7H 7S 9D KC  3D 4D 5D 6D 8D",
          {0, 1, 2},
          "2C 7H 7S 6D 8D",
-         Status::Won,
+         Prompt::Won,
          200,
-         Status::Won},
+         Prompt::Won},
         {"loss",
          "AS 4D 7C 9H QS  3D 4S 5D 6D 8D",
          {0},
          "AS 4S 5D 6D 8D",
-         Status::HoldAndDraw,
+         Prompt::HoldAndDraw,
          195,
-         Status::NotAWinner},
+         Prompt::NotAWinner},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startWith({account("Bob", 77), account("Alice", 200)}, "Alice");
-        const PlayerRec before = session.player();
+        const PlayerRecord before = session.player();
         deal(c.deal);
         for (int p : c.held)
             cycle.toggleHold(p);
@@ -390,7 +391,7 @@ TEST_F(PlayCycleTest, SettlementIsShownBeforeTheBookingAndTheSave)
         const players::SessionResult saved = cycle.draw([&] {
             ++calls;
             EXPECT_EQ(toNotation(cycle.cardsShown()), c.shown);
-            EXPECT_EQ(cycle.status(), c.seenStatus);
+            EXPECT_EQ(cycle.prompt(), c.seenPrompt);
             EXPECT_EQ(cycle.shownCredits(), c.seenCredits);
             EXPECT_EQ(cycle.phase(), Phase::WaitingForDraw);
             EXPECT_TRUE(cycle.isHeld(0));
@@ -399,7 +400,7 @@ TEST_F(PlayCycleTest, SettlementIsShownBeforeTheBookingAndTheSave)
         });
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(saved.status.ok());
-        EXPECT_EQ(cycle.status(), c.finalStatus);
+        EXPECT_EQ(cycle.prompt(), c.finalPrompt);
         EXPECT_EQ(onFile(93), session.player());
         EXPECT_EQ(onFile(93).handsPlayed, before.handsPlayed + 1);
     }
@@ -495,7 +496,7 @@ TEST_F(PlayCycleTest, FailedSaveKeepsTheHandForTheNextSave)
     EXPECT_EQ(failed.outcome, players::SessionOutcome::Failed);
     EXPECT_FALSE(failed.status.ok());
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDeal);
-    EXPECT_EQ(cycle.status(), Status::Won);
+    EXPECT_EQ(cycle.prompt(), Prompt::Won);
     EXPECT_EQ(session.player().handsPlayed, 1);
     EXPECT_EQ(session.player().threeOfAKinds, 1);
 
@@ -503,7 +504,7 @@ TEST_F(PlayCycleTest, FailedSaveKeepsTheHandForTheNextSave)
     std::filesystem::rename(dir / "away.dat", file());
     const players::SessionResult saved = play("AS 4D 7C 9H QS  3D 4S 5D 6D 8D", {0, 1, 2, 3, 4});
     EXPECT_TRUE(saved.status.ok());
-    const PlayerRec rec = onFile(93);
+    const PlayerRecord rec = onFile(93);
     EXPECT_EQ(rec.handsPlayed, 2);
     EXPECT_EQ(rec.threeOfAKinds, 1);
     EXPECT_EQ(rec.credits, 195);
@@ -529,7 +530,7 @@ TEST_F(PlayCycleTest, ManyHandsKeepTheBooksStraight)
         draw();
         ASSERT_EQ(cycle.shownCredits(), session.player().credits) << "hand " << n;
     }
-    const PlayerRec rec = onFile(93);
+    const PlayerRecord rec = onFile(93);
     EXPECT_EQ(rec, session.player());
     EXPECT_EQ(rec.handsPlayed, 1000);
     EXPECT_TRUE(test_records::countersAgree(rec));

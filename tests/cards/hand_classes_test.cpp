@@ -1,6 +1,6 @@
 #include "tests/support/card_notation.h"
 
-#include "cards/hand_tests.h"
+#include "cards/hand_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@ namespace {
 
 using cards_testing::sortedHand;
 
-using HandTest = bool (*)(const cards::Hand&);
+using ClassCheck = bool (*)(const cards::Hand&);
 
 // Ranking order, as the settlement asks them.
-constexpr HandTest kTests[] = {
+constexpr ClassCheck kTests[] = {
     cards::isRoyalFlush,    cards::isFourDeuces,   cards::isDeucesRoyal, cards::isFiveOfAKind,
     cards::isStraightFlush, cards::isFourOfAKind,  cards::isFullHouse,   cards::isFlush,
     cards::isStraight,      cards::isThreeOfAKind,
@@ -25,7 +25,7 @@ constexpr HandTest kTests[] = {
 std::string answers(const cards::Hand& hand)
 {
     std::string text;
-    for (const HandTest test : kTests) {
+    for (const ClassCheck test : kTests) {
         text += test(hand) ? '1' : '0';
     }
     return text;
@@ -91,14 +91,14 @@ const Case kCases[] = {
     {"TS JS QS KS 2S", "0010100110"},
 };
 
-TEST(HandTests, AnswerEachCaseAsTheRulesSay)
+TEST(ClassChecks, AnswerEachCaseAsTheRulesSay)
 {
     for (const Case& c : kCases) {
         EXPECT_EQ(answers(sortedHand(c.hand)), c.answers) << c.hand;
     }
 }
 
-TEST(HandTests, FullHouseSortsItsOwnCopyOfAnUnsortedHand)
+TEST(ClassChecks, FullHouseSortsItsOwnCopyOfAnUnsortedHand)
 {
     // The only test that puts its copy in order itself: a hand in dealt order gets the
     // answer its sorted form gets, and the caller's cards stay where they were.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/card.h"
-#include "cards/hand_tests.h"
+#include "cards/hand_classes.h"
 #include "players/player_session.h"
 
 #include <array>
@@ -12,7 +12,7 @@ namespace runtime {
 class RandomSource;
 }
 
-namespace players {
+namespace game {
 
 // One hand of video poker in two steps. The deal takes the stake and deals ten distinct
 // cards: five to play and, for each of the five positions, the one card that replaces
@@ -28,8 +28,8 @@ public:
         WaitingForDraw, // five cards are dealt and may be held
     };
 
-    // The line above the cards.
-    enum class Status {
+    // The prompt on the line above the cards.
+    enum class Prompt {
         PressDeal,   // before the first deal
         HoldAndDraw, // from a deal to the settlement of its hand
         Won,         // the hand won; wonClass() says with what
@@ -38,10 +38,10 @@ public:
 
     static constexpr int kPositions = 5;
 
-    PlayCycle(PlayerSession& session, runtime::RandomSource& random);
+    PlayCycle(players::PlayerSession& session, runtime::RandomSource& random);
 
     Phase phase() const noexcept { return m_phase; }
-    Status status() const noexcept { return m_status; }
+    Prompt prompt() const noexcept { return m_prompt; }
 
     // Whether there are cards to show: from the first deal on.
     bool hasCards() const noexcept { return m_hasCards; }
@@ -77,7 +77,8 @@ public:
 
     // Replaces the cards not held, settles the hand, books it on the current player and
     // saves the record, then clears the holds and waits for the next deal. Answers the
-    // save's result; does nothing and answers Cancelled when no hand waits for its draw.
+    // save's result; does nothing and answers NoHandWaiting when no hand waits for its
+    // draw.
     //
     // The table announces the two outcomes in different orders: a win is on show
     // (its payout added, its line and chart row shown) while the record is saved, but
@@ -85,14 +86,14 @@ public:
     // So the draw calls showSettlement after the cards are replaced and a win is paid,
     // before the booking and the save, for the caller to show the table as it is then;
     // the rest the caller shows when the draw returns.
-    SessionResult draw(const std::function<void()>& showSettlement);
+    players::SessionResult draw(const std::function<void()>& showSettlement);
 
 private:
-    PlayerSession& m_session;
+    players::PlayerSession& m_session;
     runtime::RandomSource& m_random;
 
     Phase m_phase = Phase::WaitingForDeal;
-    Status m_status = Status::PressDeal;
+    Prompt m_prompt = Prompt::PressDeal;
     bool m_hasCards = false;
     cards::Hand m_shown{};
     cards::Hand m_hand{};
@@ -102,4 +103,4 @@ private:
     std::int32_t m_shownCredits = 0;
 };
 
-} // namespace players
+} // namespace game

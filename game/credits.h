@@ -1,10 +1,13 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
+#include "players/player_record.h"
 
-namespace players {
+#include <cstdint>
+
+namespace game {
+
+// The balance a new account starts with.
+inline constexpr std::int32_t kStartCredits = 200;
 
 // A balance after a change of credits: a bet, a payout, a starting balance. The
 // record keeps credits in 16 bits and the game table's display counts in 32; both
@@ -12,9 +15,7 @@ namespace players {
 // on the table and another in the accounts file.
 constexpr std::int16_t addCredits(std::int32_t balance, std::int32_t change)
 {
-    const std::int64_t sum = std::int64_t{balance} + change;
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    return players::creditsWithinRecord(std::int64_t{balance} + change);
 }
 
-} // namespace players
+} // namespace game

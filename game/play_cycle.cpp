@@ -1,11 +1,12 @@
-#include "players/play_cycle.h"
+#include "game/play_cycle.h"
 
-#include "cards/pay_table.h"
-#include "players/credits.h"
+#include "game/booking.h"
+#include "game/credits.h"
+#include "game/pay_table.h"
 
-namespace players {
+namespace game {
 
-PlayCycle::PlayCycle(PlayerSession& session, runtime::RandomSource& random)
+PlayCycle::PlayCycle(players::PlayerSession& session, runtime::RandomSource& random)
     : m_session(session), m_random(random), m_shownCredits(session.player().credits)
 {
 }
@@ -22,8 +23,8 @@ void PlayCycle::deal()
     m_won = cards::HandClass::None;
 
     // No minimum balance: the stake is taken at any balance.
-    m_shownCredits = addCredits(m_shownCredits, -cards::kStake);
-    m_session.takeStake(cards::kStake);
+    m_shownCredits = addCredits(m_shownCredits, -kStake);
+    takeStake(m_session.player());
 
     // Ten cards from one shuffle, in places 1 to 10: the hand, then its replacements.
     std::array<cards::CardNumber, 11> deck{};
@@ -37,7 +38,7 @@ void PlayCycle::deal()
     m_hand = m_shown;
     m_held = {};
     m_hasCards = true;
-    m_status = Status::HoldAndDraw;
+    m_prompt = Prompt::HoldAndDraw;
     m_phase = Phase::WaitingForDraw;
 }
 
@@ -56,10 +57,10 @@ void PlayCycle::setHeld(int position, bool held)
         m_held.at(static_cast<std::size_t>(position)) = held;
 }
 
-SessionResult PlayCycle::draw(const std::function<void()>& showSettlement)
+players::SessionResult PlayCycle::draw(const std::function<void()>& showSettlement)
 {
     if (m_phase != Phase::WaitingForDraw)
-        return {SessionOutcome::Cancelled, {}};
+        return {players::SessionOutcome::NoHandWaiting, {}};
 
     for (std::size_t p = 0; p < kPositions; ++p) {
         if (!m_held[p])
@@ -70,22 +71,22 @@ SessionResult PlayCycle::draw(const std::function<void()>& showSettlement)
 
     const cards::HandClass handClass = cards::classifyHand(m_hand);
     if (handClass != cards::HandClass::None) {
-        m_shownCredits = addCredits(m_shownCredits, cards::payout(handClass));
+        m_shownCredits = addCredits(m_shownCredits, payout(handClass));
         m_won = handClass;
-        m_status = Status::Won;
+        m_prompt = Prompt::Won;
     }
     if (showSettlement)
         showSettlement();
 
-    m_session.book(handClass);
+    bookHand(m_session.player(), handClass, m_session.store().now());
     // A failed save leaves the hand booked in memory; the next save writes it.
-    SessionResult saved = m_session.save();
+    players::SessionResult saved = m_session.save();
     if (handClass == cards::HandClass::None)
-        m_status = Status::NotAWinner;
+        m_prompt = Prompt::NotAWinner;
 
     m_held = {};
     m_phase = Phase::WaitingForDeal;
     return saved;
 }
 
-} // namespace players
+} // namespace game

@@ -1,4 +1,4 @@
-#include "cards/hand_tests.h"
+#include "cards/hand_classes.h"
 
 #include <array>
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cards/hand_classes.h"
+#include "players/player_record.h"
+#include "runtime/oledate.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace game {
+
+// The figures of one account that are worked out rather than read off the record, as
+// plain values; the statistics window formats them.
+struct Statistics
+{
+    // Shares of all hands played, not of hands won, in per cent; 0 before any hand.
+    float winPercentage = 0.0f;
+    std::array<float, cards::kPayingClasses> classPercentages{}; // best class first
+    // The last win of each of the top three classes; nothing when never won.
+    std::optional<runtime::OleDate> lastRoyalFlush;
+    std::optional<runtime::OleDate> lastDeucesRoyal;
+    std::optional<runtime::OleDate> lastFourDeuces;
+};
+
+Statistics statisticsOf(const players::PlayerRecord& rec);
+
+} // namespace game
