@@ -22,12 +22,14 @@ Pictures makePictures(qreal devicePixelRatio)
         PictureList(StatusLine::PressDeal, kStatusLines, [devicePixelRatio](StatusLine line) {
             return statusLine(line, devicePixelRatio);
         });
-    pictures.leftPayCharts = PictureList(1, 6, [devicePixelRatio](int n) {
-        return payChart(leftChartRows(), rowMarkedBy(n), devicePixelRatio);
-    });
-    pictures.rightPayCharts = PictureList(1, 6, [devicePixelRatio](int n) {
-        return payChart(rightChartRows(), rowMarkedBy(n), devicePixelRatio);
-    });
+    pictures.leftPayCharts =
+        PictureList(kUnmarkedChart, kChartRows + 1, [devicePixelRatio](int marked) {
+            return payChart(leftChartRows(), marked, devicePixelRatio);
+        });
+    pictures.rightPayCharts =
+        PictureList(kUnmarkedChart, kChartRows + 1, [devicePixelRatio](int marked) {
+            return payChart(rightChartRows(), marked, devicePixelRatio);
+        });
     // The unlit HOLD face serves as the disabled one too.
     const QPixmap unlitHold = tablePart(TablePart::HoldUnlit, devicePixelRatio);
     pictures.tableParts = PictureList(

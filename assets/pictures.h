@@ -100,33 +100,22 @@ constexpr StatusLine statusLineFor(cards::HandClass won)
 static_assert(statusLineFor(cards::HandClass::ThreeOfAKind) == StatusLine::ThreeOfAKind);
 
 // The pay charts list the winning classes in ranking order, five rows each: the left one
-// the five best, the right one the next five. Picture 1 of a chart marks no row; picture
-// n marks row 7 - n, so picture 2 marks the bottom row and picture 6 the top one.
+// the five best, the right one the next five. A chart's picture is found by the row it
+// marks, 1 for the top one, or kUnmarkedChart for none.
 inline constexpr int kChartRows = 5;
-inline constexpr int kUnmarkedChart = 1;
-
-// The picture that marks the row (1 for the top one), or marks nothing for row 0.
-constexpr int chartPictureMarking(int row)
-{
-    return row == 0 ? kUnmarkedChart : kChartRows + 2 - row;
-}
-// The row the picture marks, 0 for none.
-constexpr int rowMarkedBy(int picture)
-{
-    return picture == kUnmarkedChart ? 0 : kChartRows + 2 - picture;
-}
+inline constexpr int kUnmarkedChart = 0;
 
 // The picture each chart shows once a hand of the class is settled: the chart that lists
 // the class marks its row, the other one nothing.
 constexpr int leftChartPicture(cards::HandClass handClass)
 {
     const int row = cards::rank(handClass);
-    return chartPictureMarking(row >= 1 && row <= kChartRows ? row : 0);
+    return row >= 1 && row <= kChartRows ? row : kUnmarkedChart;
 }
 constexpr int rightChartPicture(cards::HandClass handClass)
 {
     const int row = cards::rank(handClass) - kChartRows;
-    return chartPictureMarking(row >= 1 && row <= kChartRows ? row : 0);
+    return row >= 1 && row <= kChartRows ? row : kUnmarkedChart;
 }
 
 // Every picture the windows show. Sizes are in logical pixels; the pixmaps are made
@@ -136,8 +125,8 @@ struct Pictures
     std::array<PictureList, 4> cardFaces; // by suit (0 spades, 1 diamonds, 2 clubs, 3 hearts),
                                           // then by card value
     PictureList statusLines;              // by StatusLine, 420 x 40
-    PictureList leftPayCharts;            // 6 pay charts from 1, 180 x 100
-    PictureList rightPayCharts;           // 6 pay charts from 1, 180 x 100
+    PictureList leftPayCharts;            // by marked row, 180 x 100
+    PictureList rightPayCharts;           // by marked row, 180 x 100
     PictureList tableParts;               // by TablePart: button faces and panels
     QPixmap cardBack;                     // 80 x 108
     QPixmap background;                   // 800 x 600

@@ -75,8 +75,8 @@ BENCHMARK_CAPTURE(painter, payCharts,
                   [](qreal r) {
                       std::vector<QPixmap> made;
                       for (const auto* rows : {&leftChartRows(), &rightChartRows()})
-                          for (int n = 1; n <= 6; ++n)
-                              made.push_back(payChart(*rows, assets::rowMarkedBy(n), r));
+                          for (int marked = 0; marked <= assets::kChartRows; ++marked)
+                              made.push_back(payChart(*rows, marked, r));
                       return made;
                   })
     ->Arg(1)

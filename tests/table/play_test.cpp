@@ -116,8 +116,8 @@ struct Settlement
     std::vector<int> held;
     const char* credits;
     StatusLine status;
-    int leftChart;  // picture of the left pay charts
-    int rightChart; // picture of the right pay charts
+    int leftChart;  // the row the left pay chart marks, top first, 0 for none
+    int rightChart; // the same for the right pay chart
 };
 
 void PrintTo(const Settlement& c, std::ostream* os)
@@ -135,7 +135,7 @@ TEST_P(Settles, ShowsTheResultAndSaves)
     // A win before it, so the charts must be put back to plain by this deal.
     playHand("2S 7D 7C JH KS  3S 4S 5S 6S 8S", {0, 1, 2, 3, 4});
     ASSERT_EQ(credits(), "200");
-    ASSERT_TRUE(samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(2)));
+    ASSERT_TRUE(samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(5)));
 
     random.deal(s.deal);
     clickDeal();
@@ -161,85 +161,85 @@ INSTANTIATE_TEST_SUITE_P(Hands, Settles,
                                                       {0, 1, 2, 3, 4},
                                                       "3195",
                                                       StatusLine::RoyalFlush,
-                                                      6,
-                                                      1},
+                                                      1,
+                                                      0},
                                            Settlement{"FourDeuces",
                                                       "2S 2D 2C 2H 9S  3D 4D 5D 6D 8D",
                                                       {0, 1, 2, 3},
                                                       "1195",
                                                       StatusLine::FourDeuces,
-                                                      5,
-                                                      1},
+                                                      2,
+                                                      0},
                                            Settlement{"DeucesRoyal",
                                                       "TH JH 2C KH AH  3D 4D 5D 6D 8D",
                                                       {0, 1, 2, 3, 4},
                                                       "320",
                                                       StatusLine::DeucesRoyal,
-                                                      4,
-                                                      1},
+                                                      3,
+                                                      0},
                                            Settlement{"FiveOfAKindFromTheDraw",
                                                       "7S 7D 2C 9H KS  3D 4D 5D 7C 2H",
                                                       {0, 1, 2},
                                                       "275",
                                                       StatusLine::FiveOfAKind,
-                                                      3,
-                                                      1},
+                                                      4,
+                                                      0},
                                            Settlement{"StraightFlush",
                                                       "4S 5S 6S 7S KD  3D 4D 5D 6D 8S",
                                                       {0, 1, 2, 3},
                                                       "245",
                                                       StatusLine::StraightFlush,
-                                                      2,
-                                                      1},
+                                                      5,
+                                                      0},
                                            Settlement{"FourOfAKind",
                                                       "9S 9D 9C 2H KS  3D 4D 5D 6D 8D",
                                                       {0, 1, 2, 3},
                                                       "215",
                                                       StatusLine::FourOfAKind,
-                                                      1,
-                                                      6},
+                                                      0,
+                                                      1},
                                            Settlement{"FullHouse",
                                                       "9S 9D 9C KH KS  3D 4D 5D 6D 8D",
                                                       {0, 1, 2, 3, 4},
                                                       "215",
                                                       StatusLine::FullHouse,
-                                                      1,
-                                                      5},
+                                                      0,
+                                                      2},
                                            Settlement{"Flush",
                                                       "3H 8H JH KH 5C  3D 4D 5D 6D 6H",
                                                       {0, 1, 2, 3},
                                                       "210",
                                                       StatusLine::Flush,
-                                                      1,
-                                                      4},
+                                                      0,
+                                                      3},
                                            Settlement{"StraightWithDeuces",
                                                       "2S 2D 5C 6H 7S  3D 4D 5D 6D 8D",
                                                       {0, 1, 2, 3, 4},
                                                       "205",
                                                       StatusLine::Straight,
-                                                      1,
-                                                      3},
+                                                      0,
+                                                      4},
                                            Settlement{"ThreeOfAKind",
                                                       "2C 7H 7S 9D KC  3D 4D 5D 6D 8D",
                                                       {0, 1, 2, 3, 4},
                                                       "200",
                                                       StatusLine::ThreeOfAKind,
-                                                      1,
-                                                      2},
+                                                      0,
+                                                      5},
                                            Settlement{"NoWin",
                                                       "AS 4D 7C 9H QS  3D 4S 5D 6D 8D",
                                                       {0, 1, 2, 3, 4},
                                                       "195",
                                                       StatusLine::NotAWinner,
-                                                      1,
-                                                      1},
+                                                      0,
+                                                      0},
                                            Settlement{"TwoPairsDoNotPay",
                                                       "AS AD 7C 7H QS  3D 4S 5D 6D 8D",
                                                       {0, 1, 2, 3, 4},
                                                       "195",
                                                       StatusLine::NotAWinner,
-                                                      1,
-                                                      1}),
+                                                      0,
+                                                      0}),
                          [](const ::testing::TestParamInfo<Settlement>& info) {
                              return std::string(info.param.what);
                          });
@@ -437,7 +437,7 @@ TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
             seen.holdAndDraw = statusLineIs(StatusLine::HoldAndDraw);
             seen.won = statusLineIs(StatusLine::ThreeOfAKind);
             seen.rightChartMarked =
-                samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(2));
+                samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(5));
             seen.replaced = showsCards(shown);
             for (int i = 0; i < 5; ++i)
                 seen.heldAndTinted += hold(i)->isChecked() && box(i)->isTinted();
