@@ -157,7 +157,8 @@ GameWindow::GameWindow(players::PlayerSession& session, runtime::Desktop& deskto
     }
     connect(ui->mnuNewPl, &QAction::triggered, this, &GameWindow::newPlayer);
     connect(ui->mnuChanPl, &QAction::triggered, this, &GameWindow::changePlayer);
-    connect(ui->mnuBackupSt, &QAction::triggered, this, &GameWindow::backUpAccounts);
+    connect(ui->mnuBackupSt, &QAction::triggered, this,
+            [this] { backUpAccountsFile(this, m_desktop, m_session.store().accountsPath()); });
     connect(ui->mnuExit, &QAction::triggered, this, &GameWindow::exitGame);
     connect(ui->mnuVwSts, &QAction::triggered, this, &GameWindow::showStatistics);
     connect(ui->Mnuplayin, &QAction::triggered, this, &GameWindow::showInstructions);
@@ -447,11 +448,6 @@ void GameWindow::keepHeldSize()
 }
 
 // ---- the other windows ---------------------------------------------------------------
-
-void GameWindow::backUpAccounts()
-{
-    backUpAccountsFile(this, m_desktop, m_session.store().accountsPath());
-}
 
 void GameWindow::showStatistics()
 {

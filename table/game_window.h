@@ -95,7 +95,6 @@ private:
     void report(const runtime::Status& status);
 
     // The other windows and the way out.
-    void backUpAccounts();
     void showStatistics();
     void showInstructions();
     void showRankings();

@@ -1,6 +1,5 @@
 #include "runtime/gui/desktop.h"
 
-#include "runtime/files.h"
 #include "runtime/gui/path_text.h"
 #include "runtime/gui/plain_text.h"
 #include "runtime/gui/shortened.h"
