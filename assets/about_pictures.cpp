@@ -1,5 +1,7 @@
 // The pictures of the About window and of the farewell window.
 
+#include "program.h"
+
 #include "assets/painters.h"
 #include "assets/painting.h"
 #include "assets/web_pages.h"
@@ -12,7 +14,7 @@ namespace assets::painters {
 
 namespace {
 
-const QString kGameName = QStringLiteral("Deuces Wild Video Poker");
+const QString kGameName = QString::fromUtf8(program::kName);
 
 void drawFelt(QPainter& painter, QSizeF size)
 {

@@ -3,6 +3,10 @@
 // The painters of the pictures the project makes itself. Each returns its picture at
 // the given device pixel ratio; sizes are logical pixels.
 
+#include "program.h"
+
+#include "assets/pictures.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -11,9 +15,9 @@
 
 namespace assets::painters {
 
-// The words of the status pictures, in list order.
+// The words of the status pictures, in StatusLine order.
 const std::vector<QString>& statusWords();
-QPixmap statusLine(int n, qreal devicePixelRatio); // 420 x 40
+QPixmap statusLine(StatusLine line, qreal devicePixelRatio); // 420 x 40
 
 // One pay chart of five rows, top first; `marked` is the filled row (1..5), 0 for none.
 struct ChartRow
@@ -25,7 +29,7 @@ QPixmap payChart(const std::vector<ChartRow>& rows, int marked, qreal devicePixe
 const std::vector<ChartRow>& leftChartRows();
 const std::vector<ChartRow>& rightChartRows();
 
-QPixmap otherPicture(int n, qreal devicePixelRatio); // the panels and button faces, 1..7
+QPixmap tablePart(TablePart part, qreal devicePixelRatio); // the panels and button faces
 
 QPixmap cardBack(qreal devicePixelRatio);   // 80 x 108
 QIcon windowIcon();                         // painted at whatever size is asked for
@@ -37,6 +41,6 @@ QPixmap aboutTitle(qreal devicePixelRatio); // 150 x 59
 QPixmap farewell(qreal devicePixelRatio, const QPixmap& cardBack); // 400 x 300
 
 // The maker's name as it appears on the pictures.
-inline const QString kMaker = QStringLiteral("Quorvane");
+inline const QString kMaker = QString::fromUtf8(program::kMaker);
 
 } // namespace assets::painters

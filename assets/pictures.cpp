@@ -13,28 +13,31 @@ Pictures makePictures(qreal devicePixelRatio)
     Pictures pictures;
     for (int suit = 0; suit < 4; ++suit)
         pictures.cardFaces.at(static_cast<std::size_t>(suit)) =
-            PictureList(13, [suit, devicePixelRatio](int value) {
+            PictureList(1, 13, [suit, devicePixelRatio](int value) {
                 return cardFace(suit, value, devicePixelRatio);
             });
     // The lists' pictures are drawn as the game first shows them; a start-up shows only
     // a few of them.
     pictures.statusLines =
-        PictureList(13, [devicePixelRatio](int n) { return statusLine(n, devicePixelRatio); });
-    pictures.leftPayCharts = PictureList(6, [devicePixelRatio](int n) {
-        return payChart(leftChartRows(), rowMarkedBy(n), devicePixelRatio);
-    });
-    pictures.rightPayCharts = PictureList(6, [devicePixelRatio](int n) {
-        return payChart(rightChartRows(), rowMarkedBy(n), devicePixelRatio);
-    });
+        PictureList(StatusLine::PressDeal, kStatusLines, [devicePixelRatio](StatusLine line) {
+            return statusLine(line, devicePixelRatio);
+        });
+    pictures.leftPayCharts =
+        PictureList(kUnmarkedChart, kChartRows + 1, [devicePixelRatio](int marked) {
+            return payChart(leftChartRows(), marked, devicePixelRatio);
+        });
+    pictures.rightPayCharts =
+        PictureList(kUnmarkedChart, kChartRows + 1, [devicePixelRatio](int marked) {
+            return payChart(rightChartRows(), marked, devicePixelRatio);
+        });
     // The unlit HOLD face serves as the disabled one too.
-    const QPixmap unlitHold =
-        otherPicture(static_cast<int>(TablePart::HoldUnlit), devicePixelRatio);
-    pictures.tableParts = PictureList(7, [devicePixelRatio, unlitHold](int n) {
-        const auto picture = static_cast<TablePart>(n);
-        return picture == TablePart::HoldUnlit || picture == TablePart::HoldDisabled
-                   ? unlitHold
-                   : otherPicture(n, devicePixelRatio);
-    });
+    const QPixmap unlitHold = tablePart(TablePart::HoldUnlit, devicePixelRatio);
+    pictures.tableParts = PictureList(
+        TablePart::CreditsPanel, kTableParts, [devicePixelRatio, unlitHold](TablePart part) {
+            return part == TablePart::HoldUnlit || part == TablePart::HoldDisabled
+                       ? unlitHold
+                       : tablePart(part, devicePixelRatio);
+        });
     pictures.cardBack = cardBack(devicePixelRatio);
     pictures.background = background(devicePixelRatio);
     pictures.windowIcon = windowIcon();

@@ -8,47 +8,54 @@
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <functional>
 #include <type_traits>
 #include <vector>
 
 namespace assets {
 
-// A fixed, ordered set of pictures, numbered from 1.
+// A fixed, ordered set of pictures, each found by its key: an enum that names the
+// pictures, or a number that means something of its own (a card's value, a chart's
+// marked row), the first key given when the list is made.
 class PictureList
 {
 public:
-    // Makes picture n (1-based) the first time it is asked for.
-    using Maker = std::function<QPixmap(int n)>;
+    // Makes the picture of a key the first time it is asked for.
+    using Maker = std::function<QPixmap(int key)>;
 
     PictureList() = default;
-    explicit PictureList(std::vector<QPixmap> pictures)
-        : m_pictures(std::move(pictures)), m_made(m_pictures.size(), true)
-    {
-    }
     // A list whose pictures are made on first use, so that start-up does not pay for
     // pictures that a session may never show (most of the 52 card faces).
-    PictureList(int count, Maker make)
-        : m_pictures(static_cast<std::size_t>(count)), m_made(m_pictures.size(), false),
-          m_make(std::move(make))
+    PictureList(int firstKey, int count, Maker make)
+        : m_firstKey(firstKey), m_pictures(static_cast<std::size_t>(count)),
+          m_made(m_pictures.size(), false), m_make(std::move(make))
+    {
+    }
+    template <typename Key, std::invocable<Key> Make>
+    requires std::is_enum_v<Key> PictureList(Key first, int count, Make make)
+        : PictureList(static_cast<int>(first), count,
+                      [make = std::move(make)](int key) { return make(static_cast<Key>(key)); })
     {
     }
 
-    template <typename Number>
-    requires std::is_enum_v<Number>
-    const QPixmap& picture(Number n) const { return picture(static_cast<int>(n)); }
-    const QPixmap& picture(int n) const
+    template <typename Key>
+    requires std::is_enum_v<Key>
+    const QPixmap& picture(Key key) const { return picture(static_cast<int>(key)); }
+    const QPixmap& picture(int key) const
     {
-        const auto i = static_cast<std::size_t>(n - 1);
+        const auto i = static_cast<std::size_t>(key - m_firstKey);
         if (!m_made.at(i)) {
-            m_pictures[i] = m_make(n);
+            m_pictures[i] = m_make(key);
             m_made[i] = true;
         }
         return m_pictures[i];
     }
+    int firstKey() const { return m_firstKey; }
     int count() const { return static_cast<int>(m_pictures.size()); }
 
 private:
+    int m_firstKey = 0;
     mutable std::vector<QPixmap> m_pictures;
     mutable std::vector<bool> m_made;
     Maker m_make;
@@ -56,68 +63,71 @@ private:
 
 // The pictures of Pictures::tableParts.
 enum class TablePart {
-    CreditsPanel = 1,
-    DealButton = 2,
-    DrawButton = 3,
-    BlackPanel = 4,
-    HoldUnlit = 5,
-    HoldDisabled = 6,
-    HoldLit = 7,
+    CreditsPanel,
+    DealButton,
+    DrawButton,
+    BlackPanel,
+    HoldUnlit,
+    HoldDisabled,
+    HoldLit,
 };
+inline constexpr int kTableParts = static_cast<int>(TablePart::HoldLit) + 1;
 
-// The status lines of Pictures::statusLines that announce no win; the others name a
-// winning class (see statusLineFor).
+// The pictures of Pictures::statusLines: the two of the round, one for each winning
+// class from the lowest to the best, and the one for a hand that wins nothing.
 enum class StatusLine {
-    PressDeal = 1,
-    HoldAndDraw = 2,
-    NotAWinner = 13,
+    PressDeal,
+    HoldAndDraw,
+    ThreeOfAKind,
+    Straight,
+    Flush,
+    FullHouse,
+    FourOfAKind,
+    StraightFlush,
+    FiveOfAKind,
+    DeucesRoyal,
+    FourDeuces,
+    RoyalFlush,
+    NotAWinner,
 };
+inline constexpr int kStatusLines = static_cast<int>(StatusLine::NotAWinner) + 1;
 
-// The status line that announces a win of the class: 3 for the lowest, 12 for the best.
-constexpr int statusLineFor(cards::HandClass won)
+// The status line that announces a win of the class.
+constexpr StatusLine statusLineFor(cards::HandClass won)
 {
-    return 13 - cards::rank(won);
+    return static_cast<StatusLine>(static_cast<int>(StatusLine::RoyalFlush) + 1 - cards::rank(won));
 }
+static_assert(statusLineFor(cards::HandClass::ThreeOfAKind) == StatusLine::ThreeOfAKind);
 
 // The pay charts list the winning classes in ranking order, five rows each: the left one
-// the five best, the right one the next five. Picture 1 of a chart marks no row; picture
-// n marks row 7 - n, so picture 2 marks the bottom row and picture 6 the top one.
+// the five best, the right one the next five. A chart's picture is found by the row it
+// marks, 1 for the top one, or kUnmarkedChart for none.
 inline constexpr int kChartRows = 5;
-inline constexpr int kUnmarkedChart = 1;
-
-// The picture that marks the row (1 for the top one), or marks nothing for row 0.
-constexpr int chartPictureMarking(int row)
-{
-    return row == 0 ? kUnmarkedChart : kChartRows + 2 - row;
-}
-// The row the picture marks, 0 for none.
-constexpr int rowMarkedBy(int picture)
-{
-    return picture == kUnmarkedChart ? 0 : kChartRows + 2 - picture;
-}
+inline constexpr int kUnmarkedChart = 0;
 
 // The picture each chart shows once a hand of the class is settled: the chart that lists
 // the class marks its row, the other one nothing.
 constexpr int leftChartPicture(cards::HandClass handClass)
 {
     const int row = cards::rank(handClass);
-    return chartPictureMarking(row >= 1 && row <= kChartRows ? row : 0);
+    return row >= 1 && row <= kChartRows ? row : kUnmarkedChart;
 }
 constexpr int rightChartPicture(cards::HandClass handClass)
 {
     const int row = cards::rank(handClass) - kChartRows;
-    return chartPictureMarking(row >= 1 && row <= kChartRows ? row : 0);
+    return row >= 1 && row <= kChartRows ? row : kUnmarkedChart;
 }
 
 // Every picture the windows show. Sizes are in logical pixels; the pixmaps are made
 // at the screen's device pixel ratio so they stay sharp on dense screens.
 struct Pictures
 {
-    std::array<PictureList, 4> cardFaces; // by suit: 0 spades, 1 diamonds, 2 clubs, 3 hearts
-    PictureList statusLines;              // 13 status lines, 420 x 40
-    PictureList leftPayCharts;            // 6 pay charts, 180 x 100
-    PictureList rightPayCharts;           // 6 pay charts, 180 x 100
-    PictureList tableParts;               // 7 button faces and panels
+    std::array<PictureList, 4> cardFaces; // by suit (0 spades, 1 diamonds, 2 clubs, 3 hearts),
+                                          // then by card value
+    PictureList statusLines;              // by StatusLine, 420 x 40
+    PictureList leftPayCharts;            // by marked row, 180 x 100
+    PictureList rightPayCharts;           // by marked row, 180 x 100
+    PictureList tableParts;               // by TablePart: button faces and panels
     QPixmap cardBack;                     // 80 x 108
     QPixmap background;                   // 800 x 600
     QIcon windowIcon;                     // 32 x 32

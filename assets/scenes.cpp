@@ -1,5 +1,7 @@
 // The card back, the window icon made from it, and the card room behind the game.
 
+#include "program.h"
+
 #include "assets/painters.h"
 #include "assets/painting.h"
 
@@ -403,7 +405,7 @@ void drawNeonSign(QPainter& painter)
 
 void drawTitle(QPainter& painter)
 {
-    const QString title = QStringLiteral("Deuces Wild Video Poker");
+    const QString title = QString::fromUtf8(program::kName);
     const QRectF box(30, 92, 740, 84);
     const QFont font = paint::fitFont(paint::displayFont(72), {title}, box.size() - QSizeF(10, 10));
     const QPainterPath words = paint::textPath(title, font, box);

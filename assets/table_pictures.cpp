@@ -191,7 +191,7 @@ const std::vector<QString>& statusWords()
     return words;
 }
 
-QPixmap statusLine(int n, qreal devicePixelRatio)
+QPixmap statusLine(StatusLine line, qreal devicePixelRatio)
 {
     const qreal outline = 1.4;
     const QRectF box(0, 0, kStatusSize.width(), kStatusSize.height());
@@ -204,7 +204,7 @@ QPixmap statusLine(int n, qreal devicePixelRatio)
     QImage image = paint::canvas(kStatusSize, devicePixelRatio);
     QPainter painter(&image);
     paint::prepare(painter);
-    paint::drawText(painter, statusWords().at(static_cast<std::size_t>(n - 1)), font, box,
+    paint::drawText(painter, statusWords().at(static_cast<std::size_t>(line)), font, box,
                     Qt::AlignCenter, kStatusBlue, kStatusOutline, outline);
     painter.end();
     return paint::toPixmap(std::move(image));
@@ -284,9 +284,9 @@ QPixmap payChart(const std::vector<ChartRow>& rows, int marked, qreal devicePixe
     return paintChart(rows, marked, chartFont(), devicePixelRatio);
 }
 
-QPixmap otherPicture(int n, qreal devicePixelRatio)
+QPixmap tablePart(TablePart part, qreal devicePixelRatio)
 {
-    switch (static_cast<TablePart>(n)) {
+    switch (part) {
     case TablePart::CreditsPanel:
         return creditsPanel(devicePixelRatio);
     case TablePart::DealButton:

@@ -25,11 +25,12 @@ void BM_StartUp(benchmark::State& state)
 {
     for (auto _ : state) {
         const assets::Pictures pictures = assets::makePictures(ratioOf(state));
-        benchmark::DoNotOptimize(pictures.statusLines.picture(1));
+        benchmark::DoNotOptimize(pictures.statusLines.picture(assets::StatusLine::PressDeal));
         benchmark::DoNotOptimize(pictures.leftPayCharts.picture(1));
         benchmark::DoNotOptimize(pictures.rightPayCharts.picture(1));
-        for (int n : {2, 5, 6})
-            benchmark::DoNotOptimize(pictures.tableParts.picture(n));
+        for (assets::TablePart part : {assets::TablePart::DealButton, assets::TablePart::HoldUnlit,
+                                       assets::TablePart::HoldDisabled})
+            benchmark::DoNotOptimize(pictures.tableParts.picture(part));
         benchmark::DoNotOptimize(pictures.windowIcon.pixmap(QSize(32, 32), ratioOf(state)));
     }
 }
@@ -44,7 +45,7 @@ void BM_EveryPicture(benchmark::State& state)
              {&pictures.cardFaces[0], &pictures.cardFaces[1], &pictures.cardFaces[2],
               &pictures.cardFaces[3], &pictures.statusLines, &pictures.leftPayCharts,
               &pictures.rightPayCharts, &pictures.tableParts})
-            for (int n = 1; n <= list->count(); ++n)
+            for (int n = list->firstKey(); n < list->firstKey() + list->count(); ++n)
                 benchmark::DoNotOptimize(list->picture(n));
         benchmark::DoNotOptimize(pictures.windowIcon.pixmap(QSize(32, 32), ratioOf(state)));
     }
@@ -63,8 +64,8 @@ using namespace assets::painters;
 BENCHMARK_CAPTURE(painter, statusLines,
                   [](qreal r) {
                       std::vector<QPixmap> made;
-                      for (int n = 1; n <= 13; ++n)
-                          made.push_back(statusLine(n, r));
+                      for (int n = 0; n < assets::kStatusLines; ++n)
+                          made.push_back(statusLine(static_cast<assets::StatusLine>(n), r));
                       return made;
                   })
     ->Arg(1)
@@ -74,8 +75,8 @@ BENCHMARK_CAPTURE(painter, payCharts,
                   [](qreal r) {
                       std::vector<QPixmap> made;
                       for (const auto* rows : {&leftChartRows(), &rightChartRows()})
-                          for (int n = 1; n <= 6; ++n)
-                              made.push_back(payChart(*rows, assets::rowMarkedBy(n), r));
+                          for (int marked = 0; marked <= assets::kChartRows; ++marked)
+                              made.push_back(payChart(*rows, marked, r));
                       return made;
                   })
     ->Arg(1)
@@ -84,8 +85,8 @@ BENCHMARK_CAPTURE(painter, payCharts,
 BENCHMARK_CAPTURE(painter, otherPictures,
                   [](qreal r) {
                       std::vector<QPixmap> made;
-                      for (int n = 1; n <= 7; ++n)
-                          made.push_back(otherPicture(n, r));
+                      for (int n = 0; n < assets::kTableParts; ++n)
+                          made.push_back(tablePart(static_cast<assets::TablePart>(n), r));
                       return made;
                   })
     ->Arg(1)

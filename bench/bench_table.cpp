@@ -34,7 +34,7 @@ public:
     {
         qFatal("unexpected message: %s", qPrintable(prompt));
     }
-    QString saveFileName(QWidget*, const QString&, const QString& fileName) override
+    QString saveFileName(QWidget*, const QString&, const QString& fileName, const Refuses&) override
     {
         return fileName;
     }

@@ -34,9 +34,8 @@ Statistics statisticsOf(const players::PlayerRecord& rec)
     figures.winPercentage = percentage(rec.handsWon, rec.handsPlayed);
     for (std::size_t i = 0; i < players::kClassCounters.size(); ++i)
         figures.classPercentages[i] = percentage(rec.*players::kClassCounters[i], rec.handsPlayed);
-    figures.lastRoyalFlush = lastWin(rec.lastRoyalFlush);
-    figures.lastDeucesRoyal = lastWin(rec.lastDeucesRoyal);
-    figures.lastFourDeuces = lastWin(rec.lastFourDeuces);
+    for (std::size_t i = 0; i < players::kLastWinDates.size(); ++i)
+        figures.lastWins[i] = lastWin(rec.*players::kLastWinDates[i]);
     return figures;
 }
 

@@ -17,10 +17,9 @@ struct Statistics
     // Shares of all hands played, not of hands won, in per cent; 0 before any hand.
     float winPercentage = 0.0f;
     std::array<float, cards::kPayingClasses> classPercentages{}; // best class first
-    // The last win of each of the top three classes; nothing when never won.
-    std::optional<runtime::OleDate> lastRoyalFlush;
-    std::optional<runtime::OleDate> lastDeucesRoyal;
-    std::optional<runtime::OleDate> lastFourDeuces;
+    // The last win of each of the top three classes, in the order of the record's
+    // kLastWinDates; nothing when never won.
+    std::array<std::optional<runtime::OleDate>, players::kLastWinDates.size()> lastWins{};
 };
 
 Statistics statisticsOf(const players::PlayerRecord& rec);

@@ -23,9 +23,6 @@ public:
     void toggleTint();
     bool isTinted() const noexcept { return m_tinted; }
 
-    // What the box shows inside its border, at the screen's pixel density.
-    const QImage& image() const noexcept { return m_image; }
-
     // Light yellow: inverting it gives 00 00 3F, so the tint keeps red and green and
     // flips the low six bits of blue (white turns light yellow).
     static constexpr QRgb kTintPen = 0xFFFFFFC0;

@@ -128,26 +128,37 @@ GameWindow::GameWindow(players::PlayerSession& session, runtime::Desktop& deskto
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    m_cardBoxes = {ui->pHand0, ui->pHand1, ui->pHand2, ui->pHand3, ui->pHand4};
-    m_holdButtons = {ui->chkHold0, ui->chkHold1, ui->chkHold2, ui->chkHold3, ui->chkHold4};
+    m_table = {
+        .background = ui->Image1,
+        .cardBacks = {ui->imgHeld0, ui->imgHeld1, ui->imgHeld2, ui->imgHeld3, ui->imgHeld4},
+        .cardBoxes = {ui->pHand0, ui->pHand1, ui->pHand2, ui->pHand3, ui->pHand4},
+        .holdButtons = {ui->chkHold0, ui->chkHold1, ui->chkHold2, ui->chkHold3, ui->chkHold4},
+        .dealButton = ui->cmdDeal,
+        .statusLine = ui->ImgCaption,
+        .leftPayChart = ui->pchartleft,
+        .rightPayChart = ui->pchartright,
+        .credits = ui->lblCredits,
+        .playerName = ui->lblpname,
+    };
     // Equal smallest and largest sizes tell the window manager, before anybody drags the
     // frame, that the window keeps its size: an interactive resize outruns any correction
     // made after the fact, and a correction queued until the drag ends was seen to move
     // the window too.
     setFixedSize(heldSize());
 
-    connect(ui->cmdDeal, &QAbstractButton::clicked, this, &GameWindow::dealOrDraw);
-    ui->cmdDeal->installEventFilter(new EnterPressesButton(ui->cmdDeal));
+    connect(m_table.dealButton, &QAbstractButton::clicked, this, &GameWindow::dealOrDraw);
+    m_table.dealButton->installEventFilter(new EnterPressesButton(m_table.dealButton));
     for (int i = 0; i < PlayCycle::kPositions; ++i) {
         // toggled, not clicked: every change of a HOLD button, the draw clearing it
         // included, runs holdChanged, nested, before the change returns.
-        connect(m_holdButtons[i], &QAbstractButton::toggled, this,
+        connect(m_table.holdButtons[i], &QAbstractButton::toggled, this,
                 [this, i](bool held) { holdChanged(i, held); });
-        connect(m_cardBoxes[i], &CardBox::clicked, this, [this, i] { toggleHold(i); });
+        connect(m_table.cardBoxes[i], &CardBox::clicked, this, [this, i] { toggleHold(i); });
     }
     connect(ui->mnuNewPl, &QAction::triggered, this, &GameWindow::newPlayer);
     connect(ui->mnuChanPl, &QAction::triggered, this, &GameWindow::changePlayer);
-    connect(ui->mnuBackupSt, &QAction::triggered, this, &GameWindow::backUpStatistics);
+    connect(ui->mnuBackupSt, &QAction::triggered, this,
+            [this] { backUpAccountsFile(this, m_desktop, m_session.store().accountsPath()); });
     connect(ui->mnuExit, &QAction::triggered, this, &GameWindow::exitGame);
     connect(ui->mnuVwSts, &QAction::triggered, this, &GameWindow::showStatistics);
     connect(ui->Mnuplayin, &QAction::triggered, this, &GameWindow::showInstructions);
@@ -159,11 +170,11 @@ GameWindow::~GameWindow()
 {
     // Their close handling calls back into this window (the statistics window
     // activates it), so they go while it is still whole.
-    m_about.unload();
-    m_instructions.unload();
-    m_rankings.unload();
-    m_stats.unload();
-    m_farewell.unload();
+    m_about.destroy();
+    m_instructions.destroy();
+    m_rankings.destroy();
+    m_stats.destroy();
+    m_farewell.destroy();
 }
 
 // ---- start-up ------------------------------------------------------------------------
@@ -192,22 +203,22 @@ void GameWindow::startGame()
     m_hasPlayer = true;
     report(started.status);
     showNewCurrentPlayer();
-    showDesignPictures();
+    takePictures();
     showTable();
-    ui->cmdDeal->setFocus();
+    m_table.dealButton->setFocus();
 }
 
 // Painting the pictures takes longer than everything else at start-up together, so
 // the window takes them once the player has answered the name prompt, before it is
 // first shown.
-void GameWindow::showDesignPictures()
+void GameWindow::takePictures()
 {
     const assets::Pictures& pictures = assets::pictures();
     setWindowIcon(pictures.windowIcon);
-    ui->Image1->setPixmap(pictures.background);
-    for (QLabel* back : {ui->imgHeld0, ui->imgHeld1, ui->imgHeld2, ui->imgHeld3, ui->imgHeld4})
+    m_table.background->setPixmap(pictures.background);
+    for (QLabel* back : m_table.cardBacks)
         back->setPixmap(pictures.cardBack);
-    for (PictureButton* hold : m_holdButtons) {
+    for (PictureButton* hold : m_table.holdButtons) {
         hold->setPicture(pictures.tableParts.picture(TablePart::HoldUnlit));
         hold->setDisabledPicture(pictures.tableParts.picture(TablePart::HoldDisabled));
     }
@@ -228,24 +239,24 @@ void GameWindow::dealOrDraw()
         showRejoinedPlayer(saved);
     }
     showTable();
-    ui->cmdDeal->setFocus();
+    m_table.dealButton->setFocus();
 }
 
 // A click on a card holds it or lets it go, as its HOLD button does.
 void GameWindow::toggleHold(int position)
 {
     if (m_cycle.toggleHold(position))
-        m_holdButtons[position]->setChecked(m_cycle.isHeld(position));
+        m_table.holdButtons[position]->setChecked(m_cycle.isHeld(position));
 }
 
 void GameWindow::holdChanged(int position, bool held)
 {
     m_cycle.setHeld(position, held);
-    m_holdButtons[position]->setPicture(
+    m_table.holdButtons[position]->setPicture(
         assets::pictures().tableParts.picture(held ? TablePart::HoldLit : TablePart::HoldUnlit));
     // Every change of the hold toggles the tint once; a deal starts untinted and unheld,
     // so the tint is on exactly while the card is held.
-    m_cardBoxes[position]->toggleTint();
+    m_table.cardBoxes[position]->toggleTint();
 }
 
 void GameWindow::showTable()
@@ -261,9 +272,10 @@ void GameWindow::showTable()
 void GameWindow::paintSettlement()
 {
     QRegion changed;
-    for (const CardBox* box : m_cardBoxes)
+    for (const CardBox* box : m_table.cardBoxes)
         changed += box->geometry();
-    for (const QLabel* label : {ui->ImgCaption, ui->pchartleft, ui->pchartright, ui->lblCredits})
+    for (const QLabel* label :
+         {m_table.statusLine, m_table.leftPayChart, m_table.rightPayChart, m_table.credits})
         changed += label->geometry();
     ui->centralwidget->repaint(changed);
 }
@@ -271,7 +283,7 @@ void GameWindow::paintSettlement()
 void GameWindow::showCards()
 {
     for (int i = 0; i < PlayCycle::kPositions; ++i) {
-        CardBox* box = m_cardBoxes[i];
+        CardBox* box = m_table.cardBoxes[i];
         box->setVisible(m_cycle.hasCards());
         if (!m_cycle.hasCards())
             continue;
@@ -284,8 +296,8 @@ void GameWindow::showHolds()
 {
     const bool open = m_cycle.phase() == PlayCycle::Phase::WaitingForDraw;
     for (int i = 0; i < PlayCycle::kPositions; ++i) {
-        m_holdButtons[i]->setChecked(m_cycle.isHeld(i));
-        m_holdButtons[i]->setEnabled(open);
+        m_table.holdButtons[i]->setChecked(m_cycle.isHeld(i));
+        m_table.holdButtons[i]->setEnabled(open);
     }
 }
 
@@ -295,11 +307,13 @@ void GameWindow::showAnnouncements()
     const assets::Pictures& pictures = assets::pictures();
     // The chart that lists the class the hand won with marks its row; the other is plain.
     const cards::HandClass won = m_cycle.wonClass();
-    showPicture(ui->pchartleft, pictures.leftPayCharts.picture(assets::leftChartPicture(won)));
-    showPicture(ui->pchartright, pictures.rightPayCharts.picture(assets::rightChartPicture(won)));
-    showPicture(ui->ImgCaption, statusLine(m_cycle));
+    showPicture(m_table.leftPayChart,
+                pictures.leftPayCharts.picture(assets::leftChartPicture(won)));
+    showPicture(m_table.rightPayChart,
+                pictures.rightPayCharts.picture(assets::rightChartPicture(won)));
+    showPicture(m_table.statusLine, statusLine(m_cycle));
     showCredits();
-    showPicture(ui->cmdDeal,
+    showPicture(m_table.dealButton,
                 pictures.tableParts.picture(m_cycle.phase() == PlayCycle::Phase::WaitingForDraw
                                                 ? TablePart::DrawButton
                                                 : TablePart::DealButton));
@@ -307,7 +321,7 @@ void GameWindow::showAnnouncements()
 
 void GameWindow::showCredits()
 {
-    ui->lblCredits->setText(QString::fromStdString(runtime::intToText(m_cycle.shownCredits())));
+    m_table.credits->setText(QString::fromStdString(runtime::intToText(m_cycle.shownCredits())));
 }
 
 // ---- player commands -----------------------------------------------------------------
@@ -387,7 +401,7 @@ void GameWindow::showNewCurrentPlayer()
 
 void GameWindow::showPlayerName()
 {
-    windows::showWhole(ui->lblpname,
+    windows::showWhole(m_table.playerName,
                        QString::fromStdString(players::displayName(m_session.player())));
 }
 
@@ -435,14 +449,9 @@ void GameWindow::keepHeldSize()
 
 // ---- the other windows ---------------------------------------------------------------
 
-void GameWindow::backUpStatistics()
-{
-    backupStatistics(this, m_desktop, m_session.store().accountsPath());
-}
-
 void GameWindow::showStatistics()
 {
-    m_stats.load().fill(m_session.player());
+    m_stats.create().fill(m_session.player());
     m_stats.show();
 }
 
@@ -477,10 +486,10 @@ void GameWindow::exitGame()
 {
     m_exiting = true;
     report(m_session.save().status);
-    m_about.unload();
-    m_instructions.unload();
-    m_rankings.unload();
-    m_stats.unload();
+    m_about.destroy();
+    m_instructions.destroy();
+    m_rankings.destroy();
+    m_stats.destroy();
     m_farewell.show();
     if (!m_closing)
         close();

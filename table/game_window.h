@@ -2,7 +2,7 @@
 
 #include "game/play_cycle.h"
 #include "players/player_session.h"
-#include "runtime/gui/form.h"
+#include "runtime/gui/single_window.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -13,6 +13,7 @@
 #include <memory>
 
 class QCloseEvent;
+class QLabel;
 class QResizeEvent;
 
 namespace Ui {
@@ -81,7 +82,7 @@ private:
     void showHolds();
     void showAnnouncements();
     void showCredits();
-    void showDesignPictures();
+    void takePictures();
 
     // Player commands.
     void newPlayer();
@@ -94,7 +95,6 @@ private:
     void report(const runtime::Status& status);
 
     // The other windows and the way out.
-    void backUpStatistics();
     void showStatistics();
     void showInstructions();
     void showRankings();
@@ -102,9 +102,23 @@ private:
     void activateGameWindow();
     void exitGame();
 
+    // The form's controls, bound once under the names the table gives them.
+    struct Table
+    {
+        QLabel* background = nullptr;
+        std::array<QLabel*, game::PlayCycle::kPositions> cardBacks{};
+        std::array<CardBox*, game::PlayCycle::kPositions> cardBoxes{};
+        std::array<PictureButton*, game::PlayCycle::kPositions> holdButtons{};
+        PictureButton* dealButton = nullptr;
+        QLabel* statusLine = nullptr;
+        QLabel* leftPayChart = nullptr;
+        QLabel* rightPayChart = nullptr;
+        QLabel* credits = nullptr;
+        QLabel* playerName = nullptr;
+    };
+
     std::unique_ptr<Ui::GameWindow> ui;
-    std::array<CardBox*, game::PlayCycle::kPositions> m_cardBoxes{};
-    std::array<PictureButton*, game::PlayCycle::kPositions> m_holdButtons{};
+    Table m_table;
 
     players::PlayerSession& m_session;
     runtime::Desktop& m_desktop;
@@ -114,11 +128,11 @@ private:
     bool m_exiting = false;
     bool m_closing = false;
 
-    runtime::Form<windows::AboutWindow> m_about;
-    runtime::Form<windows::InstructionsWindow> m_instructions;
-    runtime::Form<windows::RankingsWindow> m_rankings;
-    runtime::Form<windows::StatisticsWindow> m_stats;
-    runtime::Form<windows::FarewellWindow> m_farewell;
+    runtime::SingleWindow<windows::AboutWindow> m_about;
+    runtime::SingleWindow<windows::InstructionsWindow> m_instructions;
+    runtime::SingleWindow<windows::RankingsWindow> m_rankings;
+    runtime::SingleWindow<windows::StatisticsWindow> m_stats;
+    runtime::SingleWindow<windows::FarewellWindow> m_farewell;
 };
 
 } // namespace table

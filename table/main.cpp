@@ -1,3 +1,5 @@
+#include "program.h"
+
 #include "assets/fonts.h"
 #include "game/credits.h"
 #include "players/player_session.h"
@@ -48,7 +50,8 @@ public:
 
 QString alreadyRunning(const std::filesystem::path& accounts)
 {
-    return QStringLiteral("Deuces Wild Video Poker is already running.\r\n"
+    return QString::fromUtf8(program::kName) +
+           QStringLiteral(" is already running.\r\n"
                           "Only one game at a time can keep the accounts in \"") +
            runtime::shownPath(accounts) + QStringLiteral("\"; play on in the game that is open.");
 }
@@ -60,7 +63,8 @@ int main(int argc, char** argv)
     // A file size limit (ulimit -f) makes a save fail like a full disk, not end the game.
     runtime::ignoreFileSizeSignal();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Deuces Wild Video Poker"));
+    QApplication::setApplicationName(QString::fromUtf8(program::kName));
+    QApplication::setApplicationVersion(QString::fromUtf8(program::kVersion));
 
     runtime::QtDesktop desktop;
     players::PlayerStore store(runtime::programFolder());

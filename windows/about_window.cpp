@@ -2,6 +2,8 @@
 
 #include "ui_about_window.h"
 
+#include "program.h"
+
 #include "assets/pictures.h"
 #include "assets/web_pages.h"
 #include "windows/form_design.h"
@@ -18,6 +20,10 @@ AboutWindow::AboutWindow(runtime::Desktop& desktop, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::AboutWindow>()), m_desktop(desktop)
 {
     m_ui->setupUi(this);
+    const QString name = QString::fromUtf8(program::kName);
+    setWindowTitle(QStringLiteral("About ") + name);
+    m_ui->lblTitle->setText(QString::fromUtf8(program::kMaker) + QLatin1Char(' ') + name);
+    m_ui->lblversion->setText(QStringLiteral("Version ") + QString::fromUtf8(program::kVersion));
     setUpInformationWindow(
         this, {.frame = Frame::Dialog, .focus = m_ui->cmdOK, .closeButton = m_ui->cmdOK});
     // The buttons cover the panel's lower part; its caption must stay on the one line

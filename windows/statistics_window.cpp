@@ -12,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QList>
 #include <QPushButton>
 
 #include <cstdint>
@@ -51,31 +50,32 @@ StatisticsWindow::StatisticsWindow(std::function<void()> activateGameWindow, QWi
     m_ui->setupUi(this);
     setUpInformationWindow(this, {.frame = Frame::Tool, .focus = m_ui->cmdOK});
 
-    // Row captions fit their text, keeping their left edge.
-    const QList<QLabel*> labels = findChildren<QLabel*>();
-    for (QLabel* label : labels) {
-        if (label->objectName().startsWith(QLatin1String("lblSts")) || label == m_ui->lblWinPct)
-            label->adjustSize();
-    }
-
     const Ui::StatisticsWindow& ui = *m_ui;
+    // Row captions fit their text, keeping their left edge.
+    for (QLabel* caption :
+         {ui.lblSts0, ui.lblSts1, ui.lblSts3, ui.lblSts4, ui.lblSts5, ui.lblSts6, ui.lblSts7,
+          ui.lblSts8, ui.lblSts9, ui.lblSts10, ui.lblSts11, ui.lblSts12, ui.lblSts13, ui.lblSts14,
+          ui.lblSts15, ui.lblSts16, ui.lblSts17, ui.lblWinPct})
+        caption->adjustSize();
+
+    // In the order of players::kClassCounters and players::kLastWinDates.
     m_values = {
         .dateCreated = valueIn(ui.lblval0),
         .credits = valueIn(ui.lblval1),
         .handsPlayed = valueIn(ui.lblval3),
         .handsWon = valueIn(ui.lblval4),
         .winPercentage = valueIn(ui.lblval18),
-        .classCounts = {valueIn(ui.lblval5), valueIn(ui.lblval6), valueIn(ui.lblval7),
-                        valueIn(ui.lblval8), valueIn(ui.lblval9), valueIn(ui.lblval10),
-                        valueIn(ui.lblval11), valueIn(ui.lblval12), valueIn(ui.lblval13),
-                        valueIn(ui.lblval14)},
-        .classPercentages = {valueIn(ui.lblval19), valueIn(ui.lblval20), valueIn(ui.lblval21),
-                             valueIn(ui.lblval22), valueIn(ui.lblval23), valueIn(ui.lblval24),
-                             valueIn(ui.lblval25), valueIn(ui.lblval26), valueIn(ui.lblval27),
-                             valueIn(ui.lblval28)},
-        .lastRoyalFlush = valueIn(ui.lblval15),
-        .lastDeucesRoyal = valueIn(ui.lblval16),
-        .lastFourDeuces = valueIn(ui.lblval17),
+        .classRows = {{{valueIn(ui.lblval5), valueIn(ui.lblval19)},
+                       {valueIn(ui.lblval6), valueIn(ui.lblval20)},
+                       {valueIn(ui.lblval7), valueIn(ui.lblval21)},
+                       {valueIn(ui.lblval8), valueIn(ui.lblval22)},
+                       {valueIn(ui.lblval9), valueIn(ui.lblval23)},
+                       {valueIn(ui.lblval10), valueIn(ui.lblval24)},
+                       {valueIn(ui.lblval11), valueIn(ui.lblval25)},
+                       {valueIn(ui.lblval12), valueIn(ui.lblval26)},
+                       {valueIn(ui.lblval13), valueIn(ui.lblval27)},
+                       {valueIn(ui.lblval14), valueIn(ui.lblval28)}}},
+        .lastWins = {valueIn(ui.lblval15), valueIn(ui.lblval17), valueIn(ui.lblval16)},
     };
 
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &StatisticsWindow::hideAndActivateGameWindow);
@@ -92,16 +92,15 @@ void StatisticsWindow::fill(const players::PlayerRecord& rec)
     showFigure(m_values.handsPlayed, number(rec.handsPlayed));
     showFigure(m_values.handsWon, number(rec.handsWon));
     for (std::size_t i = 0; i < players::kClassCounters.size(); ++i)
-        showFigure(m_values.classCounts[i], number(rec.*players::kClassCounters[i]));
+        showFigure(m_values.classRows[i].count, number(rec.*players::kClassCounters[i]));
 
     const game::Statistics figures = game::statisticsOf(rec);
-    showFigure(m_values.lastRoyalFlush, lastWinText(figures.lastRoyalFlush));
-    showFigure(m_values.lastDeucesRoyal, lastWinText(figures.lastDeucesRoyal));
-    showFigure(m_values.lastFourDeuces, lastWinText(figures.lastFourDeuces));
+    for (std::size_t i = 0; i < figures.lastWins.size(); ++i)
+        showFigure(m_values.lastWins[i], lastWinText(figures.lastWins[i]));
 
     showFigure(m_values.winPercentage, percentText(figures.winPercentage));
-    for (std::size_t i = 0; i < players::kClassCounters.size(); ++i)
-        showFigure(m_values.classPercentages[i], percentText(figures.classPercentages[i]));
+    for (std::size_t i = 0; i < figures.classPercentages.size(); ++i)
+        showFigure(m_values.classRows[i].percentage, percentText(figures.classPercentages[i]));
 }
 
 StatisticsWindow::Value StatisticsWindow::valueIn(QLabel* label)

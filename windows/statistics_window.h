@@ -1,5 +1,7 @@
 #pragma once
 
+#include "players/player_record.h"
+
 #include <QWidget>
 
 #include <array>
@@ -10,10 +12,6 @@ class QLabel;
 
 namespace Ui {
 class StatisticsWindow;
-}
-
-namespace players {
-struct PlayerRecord;
 }
 
 namespace windows {
@@ -47,13 +45,18 @@ private:
     static Value valueIn(QLabel* label);
     static void showFigure(const Value& value, const QString& text);
 
+    // A winning class's row: how many hands won with it and their share of all hands.
+    struct ClassRow
+    {
+        Value count, percentage;
+    };
     // The value label of each row; the labels' object names are numbered in another
-    // order than the rows.
+    // order than the rows. The class rows and last wins follow the record's own tables.
     struct Values
     {
         Value dateCreated, credits, handsPlayed, handsWon, winPercentage;
-        std::array<Value, 10> classCounts, classPercentages; // best class first
-        Value lastRoyalFlush, lastDeucesRoyal, lastFourDeuces;
+        std::array<ClassRow, players::kClassCounters.size()> classRows;
+        std::array<Value, players::kLastWinDates.size()> lastWins;
     };
 
     std::unique_ptr<Ui::StatisticsWindow> m_ui;

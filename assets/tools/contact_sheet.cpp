@@ -1,36 +1,44 @@
 // Writes one PNG with every picture of every list, each labelled by list and number,
-// and two views of the game window put together from them, to look the pictures over.
+// and three views of the game window as it stands off screen, to look the pictures over.
 //
 //   contact-sheet [OUTPUT.png] [--ratio R] [--deck FILE]
 //
 // --ratio draws the pictures as for a screen of that device pixel ratio. The card faces
-// are the ones stored in the program; --deck shows instead the faces a build from another
-// drawing would give (a missing file shows the plain faces).
+// are the ones stored in the program; --deck shows instead, in the lists, the faces a
+// build from another drawing would give (a missing file shows the plain faces).
 
 #include "assets/card_deck.h"
+#include "assets/fonts.h"
 #include "assets/pictures.h"
-#include "cards/card.h"
-#include "cards/hand_classes.h"
 #include "game/credits.h"
-#include "game/pay_table.h"
+#include "players/player_session.h"
 #include "players/player_store.h"
+#include "runtime/gui/desktop.h"
+#include "table/game_window.h"
+#include "tests/support/dealing_random.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QByteArray>
 #include <QColor>
 #include <QCommandLineParser>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -121,97 +129,72 @@ private:
     int m_rowHeight = 0;
 };
 
-// A dealt full house with two of its cards held, settled by the card engine and the pay
-// table as the game settles it, so the view cannot show figures the game never would.
-struct WonHand
+// Answers the name prompt with Cancel, which plays as the default player; the game
+// has nothing else to ask while the sheet is made.
+class QuietDesktop final : public runtime::Desktop
 {
-    cards::Hand hand{{{3, 9}, {0, 9}, {2, 2}, {1, 5}, {3, 5}}};
-    std::array<bool, 5> held{true, true, false, false, false};
-    cards::HandClass handClass = cards::HandClass::None;
-    std::int32_t credits = game::kStartCredits;
+public:
+    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    void messageBox(QWidget*, const QString& prompt, const QString&) override
+    {
+        QTextStream(stderr) << "contact-sheet: the game said: " << prompt << "\n";
+    }
+    QString saveFileName(QWidget*, const QString&, const QString& fileName, const Refuses&) override
+    {
+        return fileName;
+    }
+    bool openUrl(const QUrl&) override { return false; }
 };
 
-WonHand settledHand()
+// The game window itself, off screen, on accounts of its own: before the first deal,
+// with a dealt full house two of whose cards are held, and once that hand has won.
+struct TableViews
 {
-    WonHand won;
-    cards::Hand sorted = won.hand;
-    cards::sortHand(sorted);
-    won.handClass = cards::classifyHand(sorted);
-    won.credits = game::addCredits(game::addCredits(game::kStartCredits, -game::kStake),
-                                   game::payout(won.handClass));
-    return won;
+    QImage waiting, holding, won;
+};
+
+std::optional<TableViews> grabTable()
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return std::nullopt;
+    players::PlayerStore store(folder.path().toStdString());
+    players::PlayerSession session(store, game::kStartCredits);
+    QuietDesktop desktop;
+    cards_testing::DealingRandom random;
+    table::GameWindow window(session, desktop, random);
+    window.startGame();
+    QWidget* table = window.centralWidget();
+    const auto button = [&](const char* name) {
+        return table->findChild<QAbstractButton*>(QLatin1String(name));
+    };
+
+    TableViews views;
+    views.waiting = table->grab().toImage();
+    random.deal("9H 9S 2C 5D 5H  3S 4S 6D 7C 8H");
+    button("cmdDeal")->click();
+    button("chkHold0")->click();
+    button("chkHold1")->click();
+    views.holding = table->grab().toImage();
+    for (const char* hold : {"chkHold2", "chkHold3", "chkHold4"})
+        button(hold)->click();
+    button("cmdDeal")->click();
+    views.won = table->grab().toImage();
+    return views;
 }
 
-// The game window's client area at its twip positions (15 twips to a pixel), as it looks
-// before the first deal or in the middle of a won hand.
-void drawTable(QPainter& painter, const QRect& where, const assets::Pictures& pictures,
-               const WonHand* won)
+// The ratio the sheet is drawn at, read before the application exists: the game window
+// takes the screen's ratio, which only the environment can set that early.
+void takeRatioForTheScreen(int argc, char** argv)
 {
-    painter.save();
-    painter.setClipRect(where);
-    painter.translate(where.topLeft());
-    auto twips = [](int left, int top, int width, int height) {
-        return QRectF(left / 15.0, top / 15.0, width / 15.0, height / 15.0);
-    };
-    painter.drawPixmap(twips(-200, 0, 9975, 7695), pictures.background,
-                       QRectF(QPointF(0, 0), pictures.background.size()));
-    const std::array<int, 5> lefts{840, 2520, 4200, 5880, 7560};
-    const std::array<int, 5> backLefts{816, 2499, 4180, 5880, 7521};
-    for (std::size_t i = 0; i < 5; ++i)
-        painter.drawPixmap(twips(backLefts[i], 4800, 1200, 1600), pictures.cardBack,
-                           QRectF(QPointF(0, 0), pictures.cardBack.size()));
-    // The status line names the class; the chart that lists it marks its row, top first.
-    const cards::HandClass handClass = won ? won->handClass : cards::HandClass::None;
-    const int leftMarked = assets::leftChartPicture(handClass);
-    const int rightMarked = assets::rightChartPicture(handClass);
-    const QPixmap& status = won ? pictures.statusLines.picture(assets::statusLineFor(handClass))
-                                : pictures.statusLines.picture(assets::StatusLine::PressDeal);
-    painter.drawPixmap(QPointF(1560 / 15.0, 4230 / 15.0), status);
-    painter.drawPixmap(QPointF(960 / 15.0, 2640 / 15.0),
-                       pictures.leftPayCharts.picture(leftMarked));
-    painter.drawPixmap(QPointF(5880 / 15.0, 2640 / 15.0),
-                       pictures.rightPayCharts.picture(rightMarked));
-    // The Deal button shows the middle of its face; the button cuts the edges off.
-    const QRectF deal = twips(4250, 3000, 1035, 1005);
-    const QPixmap& face = pictures.tableParts.picture(assets::TablePart::DealButton);
-    const QSizeF faceSize = face.deviceIndependentSize();
-    painter.save();
-    painter.setClipRect(deal);
-    painter.drawPixmap(deal.center() - QPointF(faceSize.width() / 2, faceSize.height() / 2), face);
-    painter.restore();
-
-    for (std::size_t i = 0; i < 5; ++i) {
-        const QRectF box = twips(lefts[i], 4800, 1200, 1650);
-        if (won) {
-            painter.fillRect(box, Qt::white);
-            const cards::Card card = won->hand.at(i);
-            painter.drawPixmap(
-                box.topLeft() + QPointF(1, 1),
-                pictures.cardFaces.at(static_cast<std::size_t>(card.suit)).picture(card.value));
-            painter.setPen(QColor(0, 0, 0));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
-        }
-        const QRectF hold = twips(lefts[i], 6600, 1095, 360);
-        painter.fillRect(hold, QColor(128, 128, 0));
-        const QPixmap& lamp = pictures.tableParts.picture(
-            won && won->held.at(i) ? assets::TablePart::HoldLit : assets::TablePart::HoldUnlit);
-        const QSizeF lampSize = lamp.deviceIndependentSize();
-        painter.drawPixmap(hold.center() - QPointF(lampSize.width() / 2, lampSize.height() / 2),
-                           lamp);
-    }
-    QFont name(QStringLiteral("URW Gothic"));
-    name.setPixelSize(21);
-    name.setBold(true);
-    painter.setFont(name);
-    painter.setPen(QColor(255, 224, 192));
-    painter.drawText(twips(2520, 7140, 4815, 615), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("Default Player"));
-    name.setPixelSize(19);
-    painter.setFont(name);
-    painter.drawText(twips(8520, 7200, 1050, 375), Qt::AlignRight | Qt::AlignTop,
-                     QString::number(won ? won->credits : game::kStartCredits));
-    painter.restore();
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        return;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--ratio")
+            qputenv("QT_SCALE_FACTOR", argv[i + 1]);
 }
 
 } // namespace
@@ -220,7 +203,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    takeRatioForTheScreen(argc, argv);
+    QApplication app(argc, argv);
+    if (!assets::addFonts())
+        QTextStream(stderr) << "contact-sheet: the program's fonts could not be added\n";
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes a contact sheet of every picture."));
     parser.addHelpOption();
@@ -247,7 +233,7 @@ int main(int argc, char** argv)
         auto drawing = std::make_shared<assets::CardDeck>(parser.value(deck));
         for (int suit = 0; suit < 4; ++suit)
             pictures.cardFaces.at(static_cast<std::size_t>(suit)) =
-                assets::PictureList(13, [drawing, suit, dpr](int value) {
+                assets::PictureList(1, 13, [drawing, suit, dpr](int value) {
                     return assets::storedFaceAt(
                         drawing->face(suit, value, assets::kStoredFaceRatio), dpr);
                 });
@@ -267,22 +253,26 @@ int main(int argc, char** argv)
                           .arg(suit)
                           .arg(QLatin1String(suitNames[static_cast<std::size_t>(suit)])));
         const auto& list = pictures.cardFaces.at(static_cast<std::size_t>(suit));
-        for (int n = 1; n <= list.count(); ++n)
+        for (int n = list.firstKey(); n < list.firstKey() + list.count(); ++n)
             sheet.place(list.picture(n), QStringLiteral("cardFaces[%1] %2").arg(suit).arg(n));
     }
     // The status lines are shown on the colour of the board they stand on in the game.
     sheet.heading(QStringLiteral("statusLines (on the colour of the board beneath them)"));
-    for (int n = 1; n <= pictures.statusLines.count(); ++n)
+    for (int n = pictures.statusLines.firstKey();
+         n < pictures.statusLines.firstKey() + pictures.statusLines.count(); ++n)
         sheet.place(pictures.statusLines.picture(n), QStringLiteral("statusLines %1").arg(n),
                     QColor(232, 218, 184));
     sheet.heading(QStringLiteral("leftPayCharts"));
-    for (int n = 1; n <= pictures.leftPayCharts.count(); ++n)
+    for (int n = pictures.leftPayCharts.firstKey();
+         n < pictures.leftPayCharts.firstKey() + pictures.leftPayCharts.count(); ++n)
         sheet.place(pictures.leftPayCharts.picture(n), QStringLiteral("leftPayCharts %1").arg(n));
     sheet.heading(QStringLiteral("rightPayCharts"));
-    for (int n = 1; n <= pictures.rightPayCharts.count(); ++n)
+    for (int n = pictures.rightPayCharts.firstKey();
+         n < pictures.rightPayCharts.firstKey() + pictures.rightPayCharts.count(); ++n)
         sheet.place(pictures.rightPayCharts.picture(n), QStringLiteral("rightPayCharts %1").arg(n));
     sheet.heading(QStringLiteral("tableParts"));
-    for (int n = 1; n <= pictures.tableParts.count(); ++n)
+    for (int n = pictures.tableParts.firstKey();
+         n < pictures.tableParts.firstKey() + pictures.tableParts.count(); ++n)
         sheet.place(pictures.tableParts.picture(n), QStringLiteral("tableParts %1").arg(n));
     sheet.heading(QStringLiteral("Card back, window icon, About window"));
     sheet.place(pictures.cardBack, QStringLiteral("card back"));
@@ -295,12 +285,16 @@ int main(int argc, char** argv)
     sheet.place(pictures.farewell, QStringLiteral("farewell"));
     sheet.place(pictures.background, QStringLiteral("background"));
     sheet.newRow();
-    const WonHand won = settledHand();
-    for (const WonHand* shown : {static_cast<const WonHand*>(nullptr), &won})
-        sheet.placeDrawn(QSize(646, 512),
-                         shown ? QStringLiteral("window: a won hand")
-                               : QStringLiteral("window: before the first deal"),
-                         [&](const QRect& where) { drawTable(painter, where, pictures, shown); });
+    const std::optional<TableViews> views = grabTable();
+    if (!views) {
+        QTextStream(stderr) << "contact-sheet: no temporary folder for the game's accounts\n";
+        return 1;
+    }
+    for (const auto& [view, label] : {std::pair(&views->waiting, "window: before the first deal"),
+                                      std::pair(&views->holding, "window: two cards held"),
+                                      std::pair(&views->won, "window: a won hand")})
+        sheet.placeDrawn(view->deviceIndependentSize().toSize(), QLatin1String(label),
+                         [&](const QRect& where) { painter.drawImage(where, *view); });
     painter.end();
 
     const QImage cropped =

@@ -1,6 +1,5 @@
 #include "runtime/gui/desktop.h"
 
-#include "runtime/files.h"
 #include "runtime/gui/path_text.h"
 #include "runtime/gui/plain_text.h"
 #include "runtime/gui/shortened.h"
@@ -160,7 +159,8 @@ void QtDesktop::messageBox(QWidget* parent, const QString& prompt, const QString
     box.exec();
 }
 
-QString QtDesktop::saveFileName(QWidget* parent, const QString& title, const QString& fileName)
+QString QtDesktop::saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                                const Refuses& refuses)
 {
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("saveDialog"));
@@ -176,12 +176,9 @@ QString QtDesktop::saveFileName(QWidget* parent, const QString& title, const QSt
         const QString chosen = dialog.selectedFiles().value(0);
         if (chosen.isEmpty())
             return fileName;
-        // The preset in any spelling the backup refuses (other letter case, another name
-        // of the same file, a hard link among them) goes back without a question.
         const std::filesystem::path file = textToPath(chosen);
         std::error_code error;
-        if (chosen.compare(fileName, Qt::CaseInsensitive) == 0 ||
-            sameFile(file, textToPath(fileName)) || !std::filesystem::exists(file, error))
+        if ((refuses && refuses(chosen)) || !std::filesystem::exists(file, error))
             return chosen;
         QMessageBox question(QMessageBox::Warning, title,
                              shownPath(file.filename()) +

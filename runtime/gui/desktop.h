@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWidget;
 
 namespace runtime {
@@ -21,12 +23,13 @@ public:
     // it has its longest line shortened in the middle. With no parent the box stays in
     // front, centred on the screen, and takes the focus.
     virtual void messageBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
+    // Answers whether the caller will refuse a chosen name whatever the person says.
+    using Refuses = std::function<bool(const QString& chosen)>;
     // Modal save dialog preset with fileName; on Cancel the preset comes back. Choosing
-    // a file that exists asks whether to replace it, unless it is the preset itself (in
-    // other letter case, or the same file by runtime::sameFile), which the caller takes
-    // or refuses as it sees fit.
-    virtual QString saveFileName(QWidget* parent, const QString& title,
-                                 const QString& fileName) = 0;
+    // a file that exists asks whether to replace it, unless the caller refuses the name:
+    // offering to replace a file that will not be written would be a false question.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                                 const Refuses& refuses) = 0;
     // Hands the address to the user's browser; false when nothing could open it.
     virtual bool openUrl(const QUrl& url) = 0;
 };
@@ -37,7 +40,8 @@ public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     void messageBox(QWidget* parent, const QString& prompt, const QString& title) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                         const Refuses& refuses) override;
     bool openUrl(const QUrl& url) override;
 };
 

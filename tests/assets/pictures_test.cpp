@@ -18,6 +18,7 @@ namespace {
 
 using assets::PictureList;
 using assets::Pictures;
+using assets::StatusLine;
 using assets::TablePart;
 using namespace image_checks;
 
@@ -64,9 +65,10 @@ TEST_P(PictureSizes, EveryListHasItsCountAtItsSize)
     };
     for (const Row& row : table) {
         ASSERT_EQ(row.list.count(), row.count) << row.name;
-        for (int n = 1; n <= row.count; ++n) {
-            const QSize size = row.sizes.size() == 1 ? row.sizes[0] : row.sizes.at(n - 1);
-            expectSize(row.list.picture(n), size, ratio,
+        for (int n = 0; n < row.count; ++n) {
+            const QSize size =
+                row.sizes.size() == 1 ? row.sizes[0] : row.sizes.at(static_cast<std::size_t>(n));
+            expectSize(row.list.picture(row.list.firstKey() + n), size, ratio,
                        std::string(row.name) + " picture " + std::to_string(n));
         }
     }
@@ -96,9 +98,9 @@ TEST(StatusPictures, ShowBlueWordsOutlinedInDarkGreyOnTransparency)
     const QColor blue(0, 24, 255);
     const QColor grey(41, 42, 51);
     QImage previous;
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 0; n < assets::kStatusLines; ++n) {
         SCOPED_TRACE("statusLines " + std::to_string(n));
-        const QImage image = imageOf(pictures.statusLines.picture(n));
+        const QImage image = imageOf(pictures.statusLines.picture(static_cast<StatusLine>(n)));
         EXPECT_GT(countColour(image, blue), 400);
         EXPECT_GT(countColour(image, grey), 300);
         for (QPoint corner : {QPoint(0, 0), QPoint(419, 0), QPoint(0, 39), QPoint(419, 39)})
@@ -116,8 +118,7 @@ TEST(StatusPictures, EachWinningClassIsAnnouncedByItsOwnName)
     // "You Won With A Straight Flush" names the class the pay table calls "Straight Flush".
     const std::vector<QString>& words = assets::painters::statusWords();
     for (const game::Payout& line : game::kPayTable) {
-        QString named =
-            words.at(static_cast<std::size_t>(assets::statusLineFor(line.handClass) - 1));
+        QString named = words.at(static_cast<std::size_t>(assets::statusLineFor(line.handClass)));
         for (const char* lead : {"You Won ", "With ", "A ", "a "}) {
             if (named.startsWith(QLatin1String(lead)))
                 named.remove(0, static_cast<int>(std::strlen(lead)));
@@ -126,9 +127,8 @@ TEST(StatusPictures, EachWinningClassIsAnnouncedByItsOwnName)
             named.chop(1);
         EXPECT_EQ(named.toStdString(), line.name);
     }
-    EXPECT_EQ(
-        words.at(static_cast<std::size_t>(static_cast<int>(assets::StatusLine::NotAWinner) - 1)),
-        QStringLiteral("Sorry, Not A Winning Hand"));
+    EXPECT_EQ(words.at(static_cast<std::size_t>(StatusLine::NotAWinner)),
+              QStringLiteral("Sorry, Not A Winning Hand"));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -75,12 +75,12 @@ TEST(Statistics, LastWinIsNeverOnlyAtZeroDays)
         rec.lastDeucesRoyal = 45000.75;
         rec.lastFourDeuces = c.date;
         const game::Statistics figures = game::statisticsOf(rec);
-        EXPECT_EQ(figures.lastRoyalFlush.has_value(), !c.never) << c.date;
-        EXPECT_EQ(figures.lastFourDeuces.has_value(), !c.never) << c.date;
-        ASSERT_TRUE(figures.lastDeucesRoyal.has_value());
-        EXPECT_EQ(*figures.lastDeucesRoyal, 45000.75);
+        EXPECT_EQ(figures.lastWins[0].has_value(), !c.never) << c.date;
+        EXPECT_EQ(figures.lastWins[1].has_value(), !c.never) << c.date;
+        ASSERT_TRUE(figures.lastWins[2].has_value());
+        EXPECT_EQ(*figures.lastWins[2], 45000.75);
         if (!c.never && !std::isnan(c.date)) {
-            EXPECT_EQ(*figures.lastRoyalFlush, c.date);
+            EXPECT_EQ(*figures.lastWins[0], c.date);
         }
     }
 }

@@ -127,6 +127,17 @@ TEST_F(Session, StartFindsOrCreates)
     }
 }
 
+// No answer finds the default player's account like any other name.
+TEST_F(Session, NoAnswerLoadsTheDefaultPlayerOnFile)
+{
+    writeAccounts({account("Default Player", 42)});
+    const players::SessionResult started = session.start("");
+    EXPECT_EQ(started.outcome, SessionOutcome::Loaded);
+    EXPECT_EQ(session.player().credits, 42);
+    EXPECT_EQ(session.position(), 1);
+    EXPECT_EQ(records(), 1U);
+}
+
 TEST_F(Session, FirstRunWritesTheFirstRecord)
 {
     const players::SessionResult started = session.start("Carol");

@@ -19,7 +19,8 @@ void ScriptedDesktop::messageBox(QWidget*, const QString& prompt, const QString&
     messages.append({prompt, title});
 }
 
-QString ScriptedDesktop::saveFileName(QWidget*, const QString& title, const QString& fileName)
+QString ScriptedDesktop::saveFileName(QWidget*, const QString& title, const QString& fileName,
+                                      const Refuses&)
 {
     saveTitles.append(title);
     savePresets.append(fileName);

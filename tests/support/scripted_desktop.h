@@ -33,7 +33,8 @@ public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     void messageBox(QWidget* parent, const QString& prompt, const QString& title) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                         const Refuses& refuses) override;
     bool openUrl(const QUrl& url) override;
 };
 

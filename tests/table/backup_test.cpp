@@ -53,7 +53,7 @@ protected:
     void run(const QString& answer)
     {
         desktop.saveAnswers.push_back(answer);
-        table::backupStatistics(nullptr, desktop, accounts);
+        table::backUpAccountsFile(nullptr, desktop, accounts);
     }
     QStringList messages() const
     {
@@ -248,7 +248,7 @@ TEST_F(Backup, WorksInAFolderOfAnyName)
 
         desktop = {};
         desktop.saveAnswers.push_back(QString()); // Cancel: the preset comes back
-        table::backupStatistics(nullptr, desktop, here);
+        table::backUpAccountsFile(nullptr, desktop, here);
         ASSERT_EQ(desktop.savePresets.size(), 1);
         EXPECT_EQ(messages(), QStringList{refusal});
         const QString preset = desktop.savePresets.front();
@@ -269,7 +269,7 @@ TEST_F(Backup, WorksInAFolderOfAnyName)
             SCOPED_TRACE(a.file.toStdString());
             desktop = {};
             desktop.saveAnswers.push_back(presetFolder + a.file);
-            table::backupStatistics(nullptr, desktop, here);
+            table::backUpAccountsFile(nullptr, desktop, here);
             EXPECT_EQ(messages(), a.message.isEmpty() ? QStringList{} : QStringList{a.message});
         }
         EXPECT_EQ(readBytes(odd / "backup.dat"), original);

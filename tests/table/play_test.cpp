@@ -56,11 +56,10 @@ protected:
     {
         return samePicture(dealButton()->picture(), pics().tableParts.picture(face));
     }
-    bool statusLineIs(int picture) const
+    bool statusLineIs(StatusLine line) const
     {
-        return samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(picture));
+        return samePicture(label("ImgCaption")->pixmap(), pics().statusLines.picture(line));
     }
-    bool statusLineIs(StatusLine line) const { return statusLineIs(static_cast<int>(line)); }
 };
 
 TEST_F(Play, DealTakesTheBetAndShowsTheCards)
@@ -116,9 +115,9 @@ struct Settlement
     const char* deal; // ten cards
     std::vector<int> held;
     const char* credits;
-    int status;     // picture of the status lines
-    int leftChart;  // picture of the left pay charts
-    int rightChart; // picture of the right pay charts
+    StatusLine status;
+    int leftChart;  // the row the left pay chart marks, top first, 0 for none
+    int rightChart; // the same for the right pay chart
 };
 
 void PrintTo(const Settlement& c, std::ostream* os)
@@ -136,7 +135,7 @@ TEST_P(Settles, ShowsTheResultAndSaves)
     // A win before it, so the charts must be put back to plain by this deal.
     playHand("2S 7D 7C JH KS  3S 4S 5S 6S 8S", {0, 1, 2, 3, 4});
     ASSERT_EQ(credits(), "200");
-    ASSERT_TRUE(samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(2)));
+    ASSERT_TRUE(samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(5)));
 
     random.deal(s.deal);
     clickDeal();
@@ -156,43 +155,114 @@ TEST_P(Settles, ShowsTheResultAndSaves)
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hands, Settles,
-    ::testing::Values(
-        Settlement{"NaturalRoyalFlush",
-                   "TS JS QS KS AS  3D 4D 5D 6D 8D",
-                   {0, 1, 2, 3, 4},
-                   "3195",
-                   12,
-                   6,
-                   1},
-        Settlement{"FourDeuces", "2S 2D 2C 2H 9S  3D 4D 5D 6D 8D", {0, 1, 2, 3}, "1195", 11, 5, 1},
-        Settlement{
-            "DeucesRoyal", "TH JH 2C KH AH  3D 4D 5D 6D 8D", {0, 1, 2, 3, 4}, "320", 10, 4, 1},
-        Settlement{
-            "FiveOfAKindFromTheDraw", "7S 7D 2C 9H KS  3D 4D 5D 7C 2H", {0, 1, 2}, "275", 9, 3, 1},
-        Settlement{"StraightFlush", "4S 5S 6S 7S KD  3D 4D 5D 6D 8S", {0, 1, 2, 3}, "245", 8, 2, 1},
-        Settlement{"FourOfAKind", "9S 9D 9C 2H KS  3D 4D 5D 6D 8D", {0, 1, 2, 3}, "215", 7, 1, 6},
-        Settlement{"FullHouse", "9S 9D 9C KH KS  3D 4D 5D 6D 8D", {0, 1, 2, 3, 4}, "215", 6, 1, 5},
-        Settlement{"Flush", "3H 8H JH KH 5C  3D 4D 5D 6D 6H", {0, 1, 2, 3}, "210", 5, 1, 4},
-        Settlement{"StraightWithDeuces",
-                   "2S 2D 5C 6H 7S  3D 4D 5D 6D 8D",
-                   {0, 1, 2, 3, 4},
-                   "205",
-                   4,
-                   1,
-                   3},
-        Settlement{
-            "ThreeOfAKind", "2C 7H 7S 9D KC  3D 4D 5D 6D 8D", {0, 1, 2, 3, 4}, "200", 3, 1, 2},
-        Settlement{"NoWin", "AS 4D 7C 9H QS  3D 4S 5D 6D 8D", {0, 1, 2, 3, 4}, "195", 13, 1, 1},
-        Settlement{"TwoPairsDoNotPay",
-                   "AS AD 7C 7H QS  3D 4S 5D 6D 8D",
-                   {0, 1, 2, 3, 4},
-                   "195",
-                   13,
-                   1,
-                   1}),
-    [](const ::testing::TestParamInfo<Settlement>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Hands, Settles,
+                         ::testing::Values(Settlement{"NaturalRoyalFlush",
+                                                      "TS JS QS KS AS  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      "3195",
+                                                      StatusLine::RoyalFlush,
+                                                      1,
+                                                      0},
+                                           Settlement{"FourDeuces",
+                                                      "2S 2D 2C 2H 9S  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3},
+                                                      "1195",
+                                                      StatusLine::FourDeuces,
+                                                      2,
+                                                      0},
+                                           Settlement{"DeucesRoyal",
+                                                      "TH JH 2C KH AH  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      "320",
+                                                      StatusLine::DeucesRoyal,
+                                                      3,
+                                                      0},
+                                           Settlement{"FiveOfAKindFromTheDraw",
+                                                      "7S 7D 2C 9H KS  3D 4D 5D 7C 2H",
+                                                      {0, 1, 2},
+                                                      "275",
+                                                      StatusLine::FiveOfAKind,
+                                                      4,
+                                                      0},
+                                           Settlement{"StraightFlush",
+                                                      "4S 5S 6S 7S KD  3D 4D 5D 6D 8S",
+                                                      {0, 1, 2, 3},
+                                                      "245",
+                                                      StatusLine::StraightFlush,
+                                                      5,
+                                                      0},
+                                           Settlement{"FourOfAKind",
+                                                      "9S 9D 9C 2H KS  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3},
+                                                      "215",
+                                                      StatusLine::FourOfAKind,
+                                                      0,
+                                                      1},
+                                           Settlement{"FullHouse",
+                                                      "9S 9D 9C KH KS  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      "215",
+                                                      StatusLine::FullHouse,
+                                                      0,
+                                                      2},
+                                           Settlement{"Flush",
+                                                      "3H 8H JH KH 5C  3D 4D 5D 6D 6H",
+                                                      {0, 1, 2, 3},
+                                                      "210",
+                                                      StatusLine::Flush,
+                                                      0,
+                                                      3},
+                                           Settlement{"StraightWithDeuces",
+                                                      "2S 2D 5C 6H 7S  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      "205",
+                                                      StatusLine::Straight,
+                                                      0,
+                                                      4},
+                                           Settlement{"ThreeOfAKind",
+                                                      "2C 7H 7S 9D KC  3D 4D 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      "200",
+                                                      StatusLine::ThreeOfAKind,
+                                                      0,
+                                                      5},
+                                           Settlement{"NoWin",
+                                                      "AS 4D 7C 9H QS  3D 4S 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      "195",
+                                                      StatusLine::NotAWinner,
+                                                      0,
+                                                      0},
+                                           Settlement{"TwoPairsDoNotPay",
+                                                      "AS AD 7C 7H QS  3D 4S 5D 6D 8D",
+                                                      {0, 1, 2, 3, 4},
+                                                      "195",
+                                                      StatusLine::NotAWinner,
+                                                      0,
+                                                      0}),
+                         [](const ::testing::TestParamInfo<Settlement>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// A press is taken back by moving off the card before letting go: the release comes to
+// the pressed box (it holds the mouse) but outside it, also when it is over the next card.
+TEST_F(Play, APressOnACardReleasedOutsideItTogglesNothing)
+{
+    random.deal("QH KD TH 2C 7H  3S 4S 5S 6S 8S");
+    clickDeal();
+    const QPoint overTheNextCard = box(1)->geometry().center() - box(0)->geometry().topLeft();
+    for (const QPoint& release : {QPoint(-3, -3), overTheNextCard}) {
+        SCOPED_TRACE(release.x());
+        QTest::mousePress(box(0), Qt::LeftButton);
+        QTest::mouseRelease(box(0), Qt::LeftButton, {}, release);
+        EXPECT_FALSE(hold(0)->isChecked());
+        EXPECT_FALSE(hold(1)->isChecked());
+        EXPECT_FALSE(box(0)->isTinted());
+    }
+    // The press taken back leaves nothing behind: the next click holds the card.
+    clickCard(0);
+    EXPECT_TRUE(hold(0)->isChecked());
+}
 
 TEST_F(Play, HoldTogglesRestoreTheCardExactly)
 {
@@ -301,50 +371,25 @@ TEST_F(Play, SpaceDealsAndDraws)
     EXPECT_EQ(credits(), "200"); // 2C 7H 7S kept: 3 of a Kind
 }
 
-struct Limit
-{
-    const char* what;
-    std::int16_t startCredits;
-    const char* deal;
-    const char* afterDeal;
-    const char* afterDraw;
-};
-
-void PrintTo(const Limit& c, std::ostream* os)
-{
-    *os << c.what;
-}
-
-class AtTheLimits : public TableTest, public ::testing::WithParamInterface<Limit>
+// The credits label shows the balance the round leaves, minus sign and all; where the
+// balance stops at the record's limits is the play cycle's rule, tested with it.
+class AtTheLimit : public TableTest
 {
 };
 
-// The label and the record stop together at the record's 16-bit limits.
-TEST_P(AtTheLimits, LabelAndRecordAgree)
+TEST_F(AtTheLimit, CreditsLabelFollowsTheBalanceToTheRecordsLimit)
 {
-    const Limit& l = GetParam();
-    writeAccounts({makeRecord("Alice", l.startCredits)});
+    writeAccounts({makeRecord("Alice", -32765)});
     start("Alice");
-    random.deal(l.deal);
+    random.deal("AS 4D 7C 9H QS  3D 4S 5D 6D 8D");
     clickDeal();
-    EXPECT_EQ(credits(), l.afterDeal);
-    EXPECT_EQ(QString::number(session->player().credits), l.afterDeal);
+    EXPECT_EQ(credits(), "-32768");
     for (int i = 0; i < 5; ++i)
         clickCard(i);
     clickDeal();
-    EXPECT_EQ(credits(), l.afterDraw);
-    EXPECT_EQ(QString::number(session->player().credits), l.afterDraw);
-    EXPECT_EQ(QString::number(recordOnFile(1).credits), l.afterDraw);
+    EXPECT_EQ(credits(), "-32768");
+    EXPECT_EQ(recordOnFile(1).credits, -32768);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Balances, AtTheLimits,
-    ::testing::Values(
-        Limit{"NoMinimumBalance", 3, "AS 4D 7C 9H QS  3D 4S 5D 6D 8D", "-2", "-2"},
-        Limit{"NegativeBalanceWins", -10, "2C 7H 7S 9D KC  3D 4D 5D 6D 8D", "-15", "-10"},
-        Limit{"BottomOfTheRange", -32765, "AS 4D 7C 9H QS  3D 4S 5D 6D 8D", "-32768", "-32768"},
-        Limit{"TopOfTheRange", 32767, "TS JS QS KS AS  3D 4D 5D 6D 8D", "32762", "32767"}),
-    [](const ::testing::TestParamInfo<Limit>& info) { return std::string(info.param.what); });
 
 // A save that fails is reported; the hand stays booked in memory and the next save
 // writes it.
@@ -390,9 +435,9 @@ TEST_F(Play, WinIsShownBeforeTheSaveAndALossAfterIt)
         watched.onMessage = [&] {
             seen.credits = credits();
             seen.holdAndDraw = statusLineIs(StatusLine::HoldAndDraw);
-            seen.won = statusLineIs(3);
+            seen.won = statusLineIs(StatusLine::ThreeOfAKind);
             seen.rightChartMarked =
-                samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(2));
+                samePicture(label("pchartright")->pixmap(), pics().rightPayCharts.picture(5));
             seen.replaced = showsCards(shown);
             for (int i = 0; i < 5; ++i)
                 seen.heldAndTinted += hold(i)->isChecked() && box(i)->isTinted();
@@ -458,7 +503,7 @@ TEST_F(Play, TheDrawIsPaintedBeforeTheSaveBegins)
         const char* credits;
         StatusLine after;
     };
-    const StatusLine threeOfAKind = static_cast<StatusLine>(3);
+    const StatusLine threeOfAKind = StatusLine::ThreeOfAKind;
     for (const Hand& h : {
              Hand{"loss", "AS 4D 7C 9H QS  3D 4S 5D 6D 8D", "AS 4D 7C 6D 8D",
                   StatusLine::HoldAndDraw, "195", StatusLine::NotAWinner},

@@ -1,4 +1,6 @@
-// New Player and Change Player: what they save, whom they make current, what they refuse.
+// New Player and Change Player as the window shows them: the labels, the messages that
+// refuse a name, the hand in progress. What each command saves and whom it makes current
+// is the session's rule, tested in player_session_test.
 #include "tests/table/table_fixture.h"
 
 #include "assets/pictures.h"
@@ -31,13 +33,10 @@ protected:
     }
 };
 
-TEST_F(PlayerCommands, NewPlayerIsCreatedAfterSavingTheCurrentOne)
+TEST_F(PlayerCommands, NewPlayerIsShownAndTheHandInProgressWaits)
 {
     choose("mnuNewPl", "Carol");
     EXPECT_TRUE(desktop.messages.isEmpty());
-    EXPECT_EQ(recordOnFile(1).credits, 245);
-    EXPECT_EQ(session->position(), 185);
-    EXPECT_EQ(recordOnFile(185), session->player());
     EXPECT_EQ(label("lblpname")->text(), "Carol");
     EXPECT_EQ(credits(), "200");
     // The hand in progress is left alone: it waits for its draw.
@@ -48,29 +47,19 @@ TEST_F(PlayerCommands, NewPlayerIsCreatedAfterSavingTheCurrentOne)
 
 TEST_F(PlayerCommands, NewPlayerRefusesANameOnFile)
 {
-    const players::PlayerRecord alice = session->player();
     choose("mnuNewPl", " BOB");
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].prompt,
               "New Player Create Failure!\r\nThe Player Named \" BOB\" Already Exists.");
     EXPECT_EQ(desktop.messages[0].title, "Error");
-    EXPECT_EQ(session->player(), alice);
-    EXPECT_EQ(session->position(), 1);
     EXPECT_EQ(label("lblpname")->text(), "Alice");
     EXPECT_EQ(credits(), "245");
-    EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize);
-
-    // Alice's next save lands on her own record and Bob's stays as it was.
-    clickDeal();
-    EXPECT_EQ(recordOnFile(1), session->player());
-    EXPECT_EQ(recordOnFile(93).credits, -15);
 }
 
 // Stored with '?' for the letters the file lacks, the name would land on the "????"
 // account: New Player would refuse it as taken, Change Player would play on it.
 TEST_F(PlayerCommands, NamesTheFileCannotHoldOrNotOnOneLineAreRefused)
 {
-    const players::PlayerRecord alice = session->player();
     const QString shalom = "\u05E9\u05DC\u05D5\u05DD";
     // Names and characters stand in isolates, so that right-to-left text keeps to itself.
     const auto q = [](const char* text) { return "\"\u2068" + QString(text) + "\u2069\""; };
@@ -103,13 +92,8 @@ TEST_F(PlayerCommands, NamesTheFileCannotHoldOrNotOnOneLineAreRefused)
         ASSERT_EQ(desktop.messages.size(), 1);
         EXPECT_EQ(desktop.messages[0].prompt, c.message);
         EXPECT_EQ(desktop.messages[0].title, "Error");
-        EXPECT_EQ(session->player(), alice);
-        EXPECT_EQ(session->position(), 1);
         EXPECT_EQ(label("lblpname")->text(), "Alice");
         EXPECT_EQ(credits(), "245");
-        EXPECT_EQ(recordOnFile(1), alice) << "saved before the refusal";
-        EXPECT_EQ(recordOnFile(185).credits, 900);
-        EXPECT_EQ(accountBytes().size(), 3 * players::kRecordSize);
     }
 }
 
@@ -133,9 +117,7 @@ TEST_F(PlayerCommands, ANameWithACombiningAccentIsTheComposedPlayer)
 
 TEST_F(PlayerCommands, NewPlayerCancelChangesNothing)
 {
-    const std::vector<std::byte> before = accountBytes();
     choose("mnuNewPl", "");
-    EXPECT_EQ(accountBytes(), before);
     EXPECT_EQ(label("lblpname")->text(), "Alice");
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
@@ -144,27 +126,18 @@ TEST_F(PlayerCommands, ChangePlayerSwitchesToAPlayerOnFile)
 {
     choose("mnuChanPl", "  bob ");
     EXPECT_TRUE(desktop.messages.isEmpty());
-    EXPECT_EQ(recordOnFile(1).credits, 245) << "Alice is saved first";
-    EXPECT_EQ(session->position(), 93);
     EXPECT_EQ(label("lblpname")->text(), "Bob");
     EXPECT_EQ(credits(), "-15");
 }
 
 TEST_F(PlayerCommands, ChangePlayerRefusesANameNotOnFile)
 {
-    const players::PlayerRecord alice = session->player();
     choose("mnuChanPl", "Carol ");
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].prompt,
               "Change Player Failed!\r\nThe Player Named \"Carol \" Doesn't Exist.");
     EXPECT_EQ(desktop.messages[0].title, "Error");
-    EXPECT_EQ(session->player(), alice);
-    EXPECT_EQ(session->position(), 1);
     EXPECT_EQ(label("lblpname")->text(), "Alice");
-
-    clickDeal();
-    EXPECT_EQ(accountBytes().size(), 2 * players::kRecordSize) << "no record appended";
-    EXPECT_EQ(recordOnFile(1), session->player());
 }
 
 // A pasted page of text made a message taller than the screen. The name is quoted
@@ -197,13 +170,12 @@ TEST_F(PlayerCommands, AVeryLongNameIsQuotedShortenedInTheMiddle)
     }
 }
 
-TEST_F(PlayerCommands, ChangePlayerCancelStillSaves)
+TEST_F(PlayerCommands, ChangePlayerCancelKeepsThePlayerShown)
 {
     choose("mnuChanPl", "");
-    EXPECT_EQ(recordOnFile(1), session->player());
-    EXPECT_EQ(recordOnFile(1).credits, 245);
+    EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(label("lblpname")->text(), "Alice");
-    EXPECT_EQ(session->position(), 1);
+    EXPECT_EQ(credits(), "245");
 }
 
 // A save that fails must not let the command leave that player's unsaved hand behind.
@@ -218,29 +190,22 @@ TEST_F(PlayerCommands, FailedSaveKeepsTheCurrentPlayer)
         ASSERT_EQ(desktop.messages.size(), 1);
         EXPECT_EQ(desktop.messages[0].title, "Error");
         EXPECT_EQ(label("lblpname")->text(), "Alice");
-        EXPECT_EQ(session->player().credits, 245);
-        EXPECT_EQ(session->position(), 1);
+        EXPECT_EQ(credits(), "245");
         std::filesystem::remove(accountsFile());
         writeAccounts({makeRecord("Alice", 250), makeRecord("Bob", -15)});
     }
 }
 
-// The bet stays with the player who dealt; the draw books the hand on the new one.
-TEST_F(PlayerCommands, ChangeBetweenDealAndDrawBooksTheHandOnTheNewPlayer)
+// The credits label takes the new player's balance at once and counts the hand's pay
+// from there; who is booked with the hand is the play cycle's rule.
+TEST_F(PlayerCommands, ChangeBetweenDealAndDrawShowsTheNewPlayersCredits)
 {
     for (int i = 0; i < 5; ++i)
         clickHold(i); // 2S 7D 7C JH KS: 3 of a Kind, pays 5
     choose("mnuChanPl", "Bob");
+    EXPECT_EQ(label("lblpname")->text(), "Bob");
     EXPECT_EQ(credits(), "-15");
     clickDeal();
-
-    const players::PlayerRecord alice = recordOnFile(1);
-    EXPECT_EQ(alice.credits, 245);
-    EXPECT_EQ(alice.handsPlayed, 0);
-    const players::PlayerRecord bob = recordOnFile(93);
-    EXPECT_EQ(bob.credits, -10);
-    EXPECT_EQ(bob.handsPlayed, 1);
-    EXPECT_EQ(bob.threeOfAKinds, 1);
     EXPECT_EQ(credits(), "-10");
 }
 

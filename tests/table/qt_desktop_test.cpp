@@ -4,6 +4,7 @@
 
 #include "game/credits.h"
 #include "runtime/gui/desktop.h"
+#include "table/backup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +176,9 @@ TEST_F(RealDialogs, SaveDialogAsksAboutReplacingOtherFilesOnly)
         QFile(existing).open(QIODevice::WriteOnly);
 
     runtime::QtDesktop desktop;
+    const auto refuses = [&](const QString& name) {
+        return table::namesAccountsFile(name, accountsFile());
+    };
     const auto choose = [](const QString& name) {
         return [name](QFileDialog* dialog) {
             dialog->selectFile(name);
@@ -194,7 +198,7 @@ TEST_F(RealDialogs, SaveDialogAsksAboutReplacingOtherFilesOnly)
     };
 
     whenShown<QFileDialog>(choose(preset));
-    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), preset);
+    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset, refuses), preset);
     EXPECT_EQ(questions, 0);
 
     // No brings the dialog back; Cancel there gives the preset back, as a first Cancel does.
@@ -203,17 +207,18 @@ TEST_F(RealDialogs, SaveDialogAsksAboutReplacingOtherFilesOnly)
         answer(QMessageBox::No)(box);
         whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     });
-    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), preset);
+    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset, refuses), preset);
     EXPECT_EQ(questions, 1);
 
     whenShown<QFileDialog>(choose(other));
     whenShown<QMessageBox>(answer(QMessageBox::Yes));
-    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), other);
+    EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset, refuses), other);
     EXPECT_EQ(questions, 2);
 }
 
 // Every other name of the preset goes back without a question too, a hard link among
 // them: the backup refuses each at once, and only the file is the same, not the text.
+// The rule is the backup's; the dialog only asks it.
 TEST_F(RealDialogs, SaveDialogAsksNothingAboutAnotherNameOfThePreset)
 {
     const std::filesystem::path accounts = accountsFile();
@@ -223,6 +228,9 @@ TEST_F(RealDialogs, SaveDialogAsksNothingAboutAnotherNameOfThePreset)
     const QString preset = QString::fromStdString(accounts.string());
 
     runtime::QtDesktop desktop;
+    const auto refuses = [&](const QString& name) {
+        return table::namesAccountsFile(name, accounts);
+    };
     for (const char* name : {"elsewhere.dat", "link.dat"}) {
         SCOPED_TRACE(name);
         const QString chosen = QString::fromStdString((accountsFolder() / name).string());
@@ -244,7 +252,7 @@ TEST_F(RealDialogs, SaveDialogAsksNothingAboutAnotherNameOfThePreset)
             }
         });
         watch.start(10);
-        EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), chosen);
+        EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset, refuses), chosen);
         EXPECT_FALSE(asked);
     }
 }

@@ -52,36 +52,25 @@ TEST_P(StartUpFinds, OrCreatesThePlayerNamed)
     EXPECT_EQ(recordOnFile(session->position()), session->player());
 }
 
+// Which record a name finds or makes is the session's rule, tested with it; these rows
+// check what the window adds: the prompt, the name and credits labels, and the name
+// typed with a combining accent, which the window composes.
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartUpFinds,
-    ::testing::Values(
-        StartCase{"FirstRun", {}, "Carol", "Carol", "200", 1, 1},
-        StartCase{"NewNameGoesAfterTheLastRecord",
-                  {{"Alice", 310}, {"Bob", 90}},
-                  "Carol",
-                  "Carol",
-                  "200",
-                  185,
-                  3},
-        StartCase{"OtherCaseAndBlanksFindTheStoredName",
-                  {{"Alice", 310}, {"Bob", -15}},
-                  "  bOB  ",
-                  "Bob",
-                  "-15",
-                  93,
-                  2},
-        StartCase{
-            "CancelCreatesDefaultPlayer", {{"Alice", 310}}, "", "Default Player", "200", 93, 2},
-        StartCase{
-            "CancelLoadsDefaultPlayer", {{"Default Player", 42}}, "", "Default Player", "42", 1, 1},
-        StartCase{"BlanksOnlyAreAName", {{"Alice", 310}}, "   ", "", "200", 93, 2},
-        StartCase{"AccentTypedAsACombiningMarkFindsTheComposedName",
-                  {{"Bob", 7}, {"\xC9lodie", 321}},
-                  "e\u0301LODIE",
-                  "\u00C9lodie",
-                  "321",
-                  93,
-                  2}),
+    ::testing::Values(StartCase{"OtherCaseAndBlanksFindTheStoredName",
+                                {{"Alice", 310}, {"Bob", -15}},
+                                "  bOB  ",
+                                "Bob",
+                                "-15",
+                                93,
+                                2},
+                      StartCase{"AccentTypedAsACombiningMarkFindsTheComposedName",
+                                {{"Bob", 7}, {"\xC9lodie", 321}},
+                                "e\u0301LODIE",
+                                "\u00C9lodie",
+                                "321",
+                                93,
+                                2}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.what); });
 
 // The game cannot start without a player, so a name the accounts file cannot hold is

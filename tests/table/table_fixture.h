@@ -55,9 +55,10 @@ public:
             onMessage();
         m_inner.messageBox(parent, prompt, title);
     }
-    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName) override
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                         const Refuses& refuses) override
     {
-        return m_inner.saveFileName(parent, title, fileName);
+        return m_inner.saveFileName(parent, title, fileName, refuses);
     }
     bool openUrl(const QUrl& url) override { return m_inner.openUrl(url); }
 

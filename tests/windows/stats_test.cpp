@@ -2,8 +2,8 @@
 
 #include "cards/hand_classes.h"
 #include "players/player_record.h"
-#include "runtime/gui/form.h"
 #include "runtime/gui/formatting.h"
+#include "runtime/gui/single_window.h"
 #include "runtime/text.h"
 #include "tests/windows/digits.h"
 
@@ -78,7 +78,7 @@ protected:
     QLocale m_savedLocale;
     players::PlayerRecord rec;
     int activations = 0;
-    runtime::Form<windows::StatisticsWindow> form{
+    runtime::SingleWindow<windows::StatisticsWindow> form{
         [this] { return new windows::StatisticsWindow([this] { ++activations; }); }};
 };
 
@@ -347,7 +347,7 @@ TEST_F(StatsWindow, OkHidesAndActivatesTheGameWindowButKeepsTheWindow)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(activations, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(form.isLoaded());
+    ASSERT_TRUE(form.exists());
 
     // Opening again brings back the same window with fresh figures.
     rec.credits = 150;
@@ -357,13 +357,13 @@ TEST_F(StatsWindow, OkHidesAndActivatesTheGameWindowButKeepsTheWindow)
     EXPECT_EQ(value(kCredits), "150");
 }
 
-TEST_F(StatsWindow, CloseBoxActivatesTheGameWindowAndUnloads)
+TEST_F(StatsWindow, CloseBoxActivatesTheGameWindowAndGoes)
 {
     fill();
     form.get()->close();
     EXPECT_EQ(activations, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(form.isLoaded());
+    EXPECT_FALSE(form.exists());
 }
 
 TEST_F(StatsWindow, ClosedWindowIsNeverHandedOutAgain)
@@ -373,8 +373,8 @@ TEST_F(StatsWindow, ClosedWindowIsNeverHandedOutAgain)
     fill();
     QPointer<windows::StatisticsWindow> closed = form.get();
     closed->close();
-    EXPECT_FALSE(form.isLoaded());
-    form.unload(); // nothing left to unload
+    EXPECT_FALSE(form.exists());
+    form.destroy(); // nothing left to destroy
     EXPECT_EQ(activations, 1);
 
     rec.credits = 150;
@@ -382,19 +382,19 @@ TEST_F(StatsWindow, ClosedWindowIsNeverHandedOutAgain)
     EXPECT_NE(form.get(), closed.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closed);
-    ASSERT_TRUE(form.isLoaded());
+    ASSERT_TRUE(form.exists());
     EXPECT_TRUE(form.get()->isVisible());
     EXPECT_EQ(value(kCredits), "150");
 }
 
-TEST(StatsForm, GoesWithItsOwnerWithoutCallingBack)
+TEST(StatsSingleWindow, GoesWithItsOwnerWithoutCallingBack)
 {
     // The owner is being destroyed; the window must not call into it on the way out,
-    // neither while loaded nor while closed and waiting for its deletion.
+    // neither while it exists nor while closed and waiting for its deletion.
     int activations = 0;
     QPointer<windows::StatisticsWindow> loaded, closed;
     {
-        runtime::Form<windows::StatisticsWindow> form(
+        runtime::SingleWindow<windows::StatisticsWindow> form(
             [&] { return new windows::StatisticsWindow([&] { ++activations; }); });
         closed = &form.show();
         closed->close();
@@ -407,14 +407,14 @@ TEST(StatsForm, GoesWithItsOwnerWithoutCallingBack)
     EXPECT_EQ(activations, 0);
 }
 
-TEST_F(StatsWindow, UnloadingAHiddenWindowStillActivatesTheGameWindow)
+TEST_F(StatsWindow, DestroyingAHiddenWindowStillActivatesTheGameWindow)
 {
     fill();
     QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-    form.unload();
+    form.destroy();
     EXPECT_EQ(activations, 2);
-    EXPECT_FALSE(form.isLoaded());
-    form.unload(); // unloading what is not loaded does nothing
+    EXPECT_FALSE(form.exists());
+    form.destroy(); // destroying what does not exist does nothing
     EXPECT_EQ(activations, 2);
 }
 

@@ -9,7 +9,7 @@
 #include "assets/fonts.h"
 #include "assets/web_pages.h"
 #include "players/player_record.h"
-#include "runtime/gui/form.h"
+#include "runtime/gui/single_window.h"
 #include "runtime/text.h"
 #include "tests/assets/image_checks.h"
 #include "tests/support/scripted_desktop.h"
@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -59,15 +60,15 @@ template <class W> qsizetype windowsOfType()
 
 template <class W> void expectOpensAtMostOnce(std::function<W*()> factory)
 {
-    runtime::Form<W> form(std::move(factory));
+    runtime::SingleWindow<W> form(std::move(factory));
     W* first = &form.show();
     W* second = &form.show();
     EXPECT_EQ(first, second);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(windowsOfType<W>(), 1);
-    form.unload();
+    form.destroy();
     flushDeletes();
-    EXPECT_FALSE(form.isLoaded());
+    EXPECT_FALSE(form.exists());
     EXPECT_EQ(windowsOfType<W>(), 0);
 }
 
@@ -124,6 +125,20 @@ TEST(InformationWindows, FixedFramesWithACloseBoxOnly)
         EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     }
+}
+
+// The name and version come from the build; the form only holds their places.
+TEST(InformationWindows, AboutNamesTheMakerTheGameAndItsVersion)
+{
+    ScriptedDesktop desktop;
+    windows::AboutWindow about(desktop);
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+              "Quorvane Deuces Wild Video Poker");
+    const QString version = about.findChild<QLabel*>(QStringLiteral("lblversion"))->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Version [0-9]+\\.[0-9]+\\.[0-9]+$"))
+                    .match(version)
+                    .hasMatch())
+        << version.toStdString();
 }
 
 // Where a text lies in its widget, by the widget's own alignment and wrapping.
@@ -258,7 +273,8 @@ void expectWhollyVisible(QPlainTextEdit* box, bool hardBreaks)
 
 TEST(HelpWindows, InstructionTextsKeepTheirLineStructureAndFit)
 {
-    runtime::Form<windows::InstructionsWindow> form([] { return new windows::InstructionsWindow; });
+    runtime::SingleWindow<windows::InstructionsWindow> form(
+        [] { return new windows::InstructionsWindow; });
     windows::InstructionsWindow& help = form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
 
@@ -293,7 +309,7 @@ TEST(HelpWindows, InstructionTextsKeepTheirLineStructureAndFit)
 
 TEST(HelpWindows, RankingsDefineNineHandsBestFirst)
 {
-    runtime::Form<windows::RankingsWindow> form([] { return new windows::RankingsWindow; });
+    runtime::SingleWindow<windows::RankingsWindow> form([] { return new windows::RankingsWindow; });
     windows::RankingsWindow& rankings = form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rankings));
     auto* box = rankings.findChild<QPlainTextEdit*>("txtboxRanks");
@@ -317,7 +333,8 @@ TEST(HelpWindows, RankingsDefineNineHandsBestFirst)
 
 TEST(HelpWindows, TypedTextStaysWhileOpenAndGoesWithTheWindow)
 {
-    runtime::Form<windows::InstructionsWindow> form([] { return new windows::InstructionsWindow; });
+    runtime::SingleWindow<windows::InstructionsWindow> form(
+        [] { return new windows::InstructionsWindow; });
     auto box = [&] { return form.get()->findChild<QPlainTextEdit*>("txtboxSpec"); };
     form.show();
     const QString designed = box()->toPlainText();
@@ -327,7 +344,7 @@ TEST(HelpWindows, TypedTextStaysWhileOpenAndGoesWithTheWindow)
 
     QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     flushDeletes();
-    EXPECT_FALSE(form.isLoaded());
+    EXPECT_FALSE(form.exists());
     form.show();
     EXPECT_EQ(box()->toPlainText(), designed);
 }
@@ -337,7 +354,7 @@ TEST(HelpWindows, TypedTextStaysWhileOpenAndGoesWithTheWindow)
 // button down a moment before it clicks; this waits until no button is held down, so
 // the caller sees what the key did.
 template <class W>
-void pressOnOpening(runtime::Form<W>& form, Qt::Key key,
+void pressOnOpening(runtime::SingleWindow<W>& form, Qt::Key key,
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     W& w = form.show();
@@ -355,18 +372,20 @@ void pressOnOpening(runtime::Form<W>& form, Qt::Key key,
 
 TEST(HelpWindows, EnterClosesRankingsButEscClosesNeither)
 {
-    runtime::Form<windows::RankingsWindow> rankings([] { return new windows::RankingsWindow; });
+    runtime::SingleWindow<windows::RankingsWindow> rankings(
+        [] { return new windows::RankingsWindow; });
     pressOnOpening(rankings, Qt::Key_Escape);
-    EXPECT_TRUE(rankings.isLoaded());
-    rankings.unload();
+    EXPECT_TRUE(rankings.exists());
+    rankings.destroy();
     pressOnOpening(rankings, Qt::Key_Return);
-    EXPECT_FALSE(rankings.isLoaded());
+    EXPECT_FALSE(rankings.exists());
     pressOnOpening(rankings, Qt::Key_Space);
-    EXPECT_FALSE(rankings.isLoaded());
+    EXPECT_FALSE(rankings.exists());
 
-    runtime::Form<windows::InstructionsWindow> help([] { return new windows::InstructionsWindow; });
+    runtime::SingleWindow<windows::InstructionsWindow> help(
+        [] { return new windows::InstructionsWindow; });
     pressOnOpening(help, Qt::Key_Escape);
-    EXPECT_TRUE(help.isLoaded());
+    EXPECT_TRUE(help.exists());
 }
 
 TEST(WebPage, OnlyAWellFormedAddressReachesTheDesktop)
@@ -395,7 +414,8 @@ TEST(WebPage, OnlyAWellFormedAddressReachesTheDesktop)
 TEST(AboutWindow, EachClickAsksTheDesktopOnceAndTheWindowStays)
 {
     ScriptedDesktop desktop;
-    runtime::Form<windows::AboutWindow> form([&] { return new windows::AboutWindow(desktop); });
+    runtime::SingleWindow<windows::AboutWindow> form(
+        [&] { return new windows::AboutWindow(desktop); });
     windows::AboutWindow& about = form.show();
     QTest::mouseClick(about.findChild<QPushButton*>("cmdQVHOME"), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QPushButton*>("cmdUPDATE"), Qt::LeftButton);
@@ -407,31 +427,32 @@ TEST(AboutWindow, EachClickAsksTheDesktopOnceAndTheWindowStays)
 
     QTest::mouseClick(about.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     flushDeletes();
-    EXPECT_FALSE(form.isLoaded());
+    EXPECT_FALSE(form.exists());
     EXPECT_EQ(desktop.openedUrls.size(), 3);
 }
 
 TEST(AboutWindow, EnterOrAltOCloseItEscDoesNot)
 {
     ScriptedDesktop desktop;
-    runtime::Form<windows::AboutWindow> form([&] { return new windows::AboutWindow(desktop); });
+    runtime::SingleWindow<windows::AboutWindow> form(
+        [&] { return new windows::AboutWindow(desktop); });
     pressOnOpening(form, Qt::Key_Escape);
-    EXPECT_TRUE(form.isLoaded());
-    form.unload();
+    EXPECT_TRUE(form.exists());
+    form.destroy();
     pressOnOpening(form, Qt::Key_Return);
-    EXPECT_FALSE(form.isLoaded());
+    EXPECT_FALSE(form.exists());
     pressOnOpening(form, Qt::Key_O, Qt::AltModifier);
-    EXPECT_FALSE(form.isLoaded());
+    EXPECT_FALSE(form.exists());
     EXPECT_TRUE(desktop.openedUrls.isEmpty());
 }
 
 TEST(FarewellWindow, EnterVisitsTheHomePageAndExitCloses)
 {
     ScriptedDesktop desktop;
-    runtime::Form<windows::FarewellWindow> form(
+    runtime::SingleWindow<windows::FarewellWindow> form(
         [&] { return new windows::FarewellWindow(desktop); });
     pressOnOpening(form, Qt::Key_Return);
-    ASSERT_TRUE(form.isLoaded());
+    ASSERT_TRUE(form.exists());
     EXPECT_TRUE(form.get()->isVisible());
     EXPECT_EQ(desktop.openedUrls, QList<QUrl>{QUrl(assets::homePage())});
 
@@ -439,7 +460,7 @@ TEST(FarewellWindow, EnterVisitsTheHomePageAndExitCloses)
     EXPECT_EQ(desktop.openedUrls.size(), 2);
     QTest::mouseClick(form.get()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     flushDeletes();
-    EXPECT_FALSE(form.isLoaded());
+    EXPECT_FALSE(form.exists());
 }
 
 // ---------------------------------------------------------------------------------------

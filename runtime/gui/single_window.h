@@ -20,7 +20,7 @@ namespace detail {
 // Hands a window its close event itself, so that the moment the window's own close
 // handling has run it is known whether the close was accepted. Qt deletes a closed
 // window only when control returns to the event loop; the owner must not treat it as
-// loaded in between.
+// existing in between.
 class CloseWatch final : public QObject
 {
 public:
@@ -63,34 +63,35 @@ private:
 
 } // namespace detail
 
-// A secondary window that exists at most once. load() creates it from its design,
-// show() also makes it visible and active, unload() closes it (its close handling
-// runs) and destroys it before returning. The close box unloads it too: from the
-// moment its close is accepted it no longer counts as loaded, and the next load()
-// makes a new one. Every label of the window shows plain text.
-template <class W> class Form
+// A secondary window that exists at most once, made when first asked for. create()
+// makes it from its design unless it exists, show() also makes it visible and active,
+// destroy() closes it (its close handling runs) and deletes it before returning. The
+// close box destroys it too: from the moment its close is accepted it no longer exists
+// for its owner, and the next create() makes a new one. Every label of the window shows
+// plain text.
+template <class W> class SingleWindow
 {
 public:
     using Factory = std::function<W*()>;
 
-    explicit Form(Factory factory) : m_factory(std::move(factory)) {}
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
+    explicit SingleWindow(Factory factory) : m_factory(std::move(factory)) {}
+    SingleWindow(const SingleWindow&) = delete;
+    SingleWindow& operator=(const SingleWindow&) = delete;
 
     // The owner is going away: the window is destroyed without its close handling,
-    // which may call back into the owner. An owner that wants that handling unloads
-    // its forms while it is still whole.
-    ~Form()
+    // which may call back into the owner. An owner that wants that handling destroys
+    // its windows while it is still whole.
+    ~SingleWindow()
     {
         for (const QPointer<W>& closed : std::as_const(m_closed))
             delete closed.data();
         delete m_window.data();
     }
 
-    bool isLoaded() const { return !m_window.isNull(); }
+    bool exists() const { return !m_window.isNull(); }
     W* get() const { return m_window.data(); }
 
-    W& load()
+    W& create()
     {
         if (!m_window) {
             W* window = m_factory();
@@ -118,7 +119,7 @@ public:
     // frame that the window manager adds.
     W& show()
     {
-        W& w = load();
+        W& w = create();
         if (m_placeKept && !w.isVisible() && w.windowHandle())
             w.windowHandle()->setPosition(m_place);
         if (w.isMinimized())
@@ -129,13 +130,13 @@ public:
         return w;
     }
 
-    void unload()
+    void destroy()
     {
         if (!m_window || m_closeUnderWay)
             return;
         QPointer<W> window = m_window;
         window->close();
-        delete window.data(); // close() only schedules the deletion; unload finishes it now
+        delete window.data(); // close() only schedules the deletion; destroy finishes it now
         m_window = nullptr;
     }
 
