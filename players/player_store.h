@@ -57,6 +57,8 @@ public:
     void recordHandResult(PlayerRec& rec, cards::HandClass handClass) const;
 
     const std::filesystem::path& accountsPath() const noexcept { return m_file.path(); }
+    // The file itself, for what must reach the file the game writes rather than its path.
+    const runtime::KeptFile& accountsFile() const noexcept { return m_file; }
 
 private:
     runtime::Status noRoom() const;

@@ -283,6 +283,13 @@ int truncateRetrying(int fd, off_t size)
     return rc == 0 ? 0 : errno;
 }
 
+// A file is its device and inode: every spelling of a path, every symbolic link and
+// every hard link to it ends there, and nothing else does.
+bool isSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // What a write goes over, kept so that a write that fails at any step can be undone:
 // the bytes inside the file it replaces and the file's length before it.
 struct Undo
@@ -508,8 +515,7 @@ bool sameInode(int a, int b)
     struct stat sb
     {
     };
-    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && isSameFile(sa, sb);
 }
 
 } // namespace
@@ -716,12 +722,11 @@ Status KeptFile::Change::writeAt(std::int64_t position, std::span<const std::byt
     return {};
 }
 
-Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    if (sameFile(from, to))
-        return Status::failure("Cannot copy \"" + from.string() + "\" onto itself");
+namespace {
 
-    Opened opened = openRegular(from, O_RDONLY);
+// Copies what the open `source` holds to `to`; messages name the source `from`.
+Status copyOpened(Opened opened, const std::filesystem::path& from, const std::filesystem::path& to)
+{
     if (opened.absent)
         return failure("Cannot open", from, ENOENT);
     if (!opened.status)
@@ -802,10 +807,47 @@ Status copyFile(const std::filesystem::path& from, const std::filesystem::path& 
     return {};
 }
 
+Status copiedOntoItself(const std::filesystem::path& from)
+{
+    return Status::failure("Cannot copy \"" + from.string() + "\" onto itself");
+}
+
+} // namespace
+
+Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (sameFile(from, to))
+        return copiedOntoItself(from);
+    return copyOpened(openRegular(from, O_RDONLY), from, to);
+}
+
+bool KeptFile::isThisFile(const std::filesystem::path& other) const
+{
+    if (m_folder < 0)
+        return sameFile(m_path, other);
+    struct stat kept
+    {
+    };
+    struct stat st
+    {
+    };
+    return ::fstatat(m_folder, m_name.c_str(), &kept, 0) == 0 && ::stat(other.c_str(), &st) == 0 &&
+           isSameFile(kept, st);
+}
+
+Status KeptFile::copyTo(const std::filesystem::path& to) const
+{
+    // The copy renames a new file over its destination: onto this file, it would put
+    // this file's bytes of a moment ago in place of the one the game goes on writing.
+    if (isThisFile(to))
+        return copiedOntoItself(m_path);
+    Opened opened = m_folder >= 0 ? openRegularAt(m_folder, m_name, m_path, O_RDONLY)
+                                  : openRegular(m_path, O_RDONLY);
+    return copyOpened(std::move(opened), m_path, to);
+}
+
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
-    // A file is its device and inode: every spelling of a path, every symbolic link and
-    // every hard link to it ends there, and nothing else does.
     struct stat first
     {
     };
@@ -813,7 +855,7 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
     {
     };
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+           isSameFile(first, second);
 }
 
 } // namespace runtime

@@ -119,6 +119,16 @@ public:
     // is written.
     Status change(const std::function<Status(Change&)>& change) const;
 
+    // True when the path leads to this very file, the one held in its folder: by device
+    // and inode, as runtime::sameFile tells. After a rename of the folder, the path this
+    // was made with may lead to another file, and a path into the renamed folder to this
+    // one. Where the folder could not be held, this is sameFile with the path as given.
+    bool isThisFile(const std::filesystem::path& other) const;
+
+    // Copies this file, as it stands in its folder, to `to` as copyFile does; refuses a
+    // destination that is this file (isThisFile), whatever it is called.
+    Status copyTo(const std::filesystem::path& to) const;
+
 private:
     int openAt(int flags, unsigned mode, bool& absent, Status& status) const;
 

@@ -7,11 +7,13 @@
 
 #include <QString>
 
+#include <filesystem>
+
 namespace table {
 
-void backupStatistics(QWidget* parent, runtime::Desktop& desktop,
-                      const std::filesystem::path& accountsPath)
+void backupStatistics(QWidget* parent, runtime::Desktop& desktop, const runtime::KeptFile& accounts)
 {
+    const std::filesystem::path& accountsPath = accounts.path();
     const QString source = runtime::pathToText(accountsPath);
     QString chosen = desktop.saveFileName(parent, QStringLiteral("Save Stats"), source);
     if (chosen.isEmpty())
@@ -19,9 +21,10 @@ void backupStatistics(QWidget* parent, runtime::Desktop& desktop,
 
     // The text test catches the preset (also after Cancel) and other letter case; the
     // file test catches every other way of naming the accounts file (a relative path,
-    // doubled separators, a symbolic or hard link), which a copy onto would destroy.
+    // doubled separators, a symbolic or hard link, its renamed folder), which a copy
+    // onto would destroy.
     const std::filesystem::path destination = runtime::textToPath(chosen);
-    if (chosen.toLower() == source.toLower() || runtime::sameFile(destination, accountsPath)) {
+    if (chosen.toLower() == source.toLower() || accounts.isThisFile(destination)) {
         desktop.messageBox(parent,
                            QStringLiteral("Cannot Save Backup to \"") +
                                runtime::shownPath(accountsPath).toLower() + QStringLiteral("\"!"),
@@ -29,7 +32,7 @@ void backupStatistics(QWidget* parent, runtime::Desktop& desktop,
         return;
     }
 
-    const runtime::Status copied = runtime::copyFile(accountsPath, destination);
+    const runtime::Status copied = accounts.copyTo(destination);
     if (!copied)
         desktop.messageBox(parent, runtime::messageText(copied.message()), QStringLiteral("Error"));
 }

@@ -437,7 +437,7 @@ void GameWindow::keepHeldSize()
 
 void GameWindow::backUpStatistics()
 {
-    backupStatistics(this, m_desktop, m_session.store().accountsPath());
+    backupStatistics(this, m_desktop, m_session.store().accountsFile());
 }
 
 void GameWindow::showStatistics()
