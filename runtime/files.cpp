@@ -406,24 +406,6 @@ std::filesystem::path programFolder()
     return ec ? std::filesystem::path(".") : here;
 }
 
-Status fileSize(const std::filesystem::path& path, std::uintmax_t& size)
-{
-    // No open: a look at the file is enough and can wait for nothing.
-    struct stat st
-    {
-    };
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT)
-            return failure("Cannot examine", path);
-        size = 0;
-        return {};
-    }
-    if (!S_ISREG(st.st_mode))
-        return refuse("Cannot open", path, st.st_mode);
-    size = static_cast<std::uintmax_t>(st.st_size);
-    return {};
-}
-
 Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out)
 {
     Opened opened = openRegular(path, O_RDONLY);
@@ -440,50 +422,6 @@ Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& 
         return failure("Cannot read", path, error);
     out = std::move(bytes);
     return {};
-}
-
-Status readBlocks(const std::filesystem::path& path, std::size_t blockSize,
-                  const std::function<bool(std::span<const std::byte>)>& consume)
-{
-    if (blockSize == 0)
-        return Status::failure("Cannot read \"" + path.string() + "\" in blocks of no bytes");
-    Opened opened = openRegular(path, O_RDONLY);
-    if (opened.absent || !opened.status)
-        return opened.status;
-    Descriptor file(opened.fd);
-
-    std::vector<std::byte> block(blockSize);
-    for (;;) {
-        // Every block is filled before it is handed on, so that only the last is short.
-        std::size_t used = 0;
-        if (const int error = readFully(file.get(), block.data(), blockSize, used))
-            return failure("Cannot read", path, error);
-        if (used > 0 && !consume(std::span<const std::byte>(block.data(), used)))
-            return {};
-        if (used < blockSize)
-            return {};
-    }
-}
-
-Status writeAt(const std::filesystem::path& path, std::int64_t position,
-               std::span<const std::byte> bytes)
-{
-    const off_t offset = offsetOf(position, bytes.size());
-    if (offset < 0)
-        return Status::failure("Cannot write \"" + path.string() + "\" at byte position " +
-                               std::to_string(position));
-
-    // Read as well as written: the bytes a write goes over are read first, so that a
-    // write that fails at any step (half-way on a full disk, at the flush or at the
-    // close after it) leaves neither a fragment of a record behind nor half of one.
-    Opened opened = openRegular(path, O_RDWR | O_CREAT, 0666);
-    if (!opened.status)
-        return opened.status;
-    Descriptor file(opened.fd);
-    Undo undo;
-    if (Status written = writeUndoable(file.get(), path, offset, bytes, undo); !written)
-        return written;
-    return closeUndoable(file, path, undo);
 }
 
 void ignoreFileSizeSignal()
@@ -813,13 +751,6 @@ Status copiedOntoItself(const std::filesystem::path& from)
 }
 
 } // namespace
-
-Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    if (sameFile(from, to))
-        return copiedOntoItself(from);
-    return copyOpened(openRegular(from, O_RDONLY), from, to);
-}
 
 bool KeptFile::isThisFile(const std::filesystem::path& other) const
 {
