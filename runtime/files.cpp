@@ -290,18 +290,11 @@ bool isSameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// What a write goes over, kept so that a write that fails at any step can be undone:
-// the bytes inside the file it replaces and the file's length before it.
-struct Undo
-{
-    off_t offset = 0;
-    off_t oldSize = 0;
-    std::size_t size = 0;    // the bytes the write was to put in
-    std::size_t written = 0; // the bytes it did put in
-    std::vector<std::byte> old;
-};
+using detail::Undo;
 
-int prepareUndo(int fd, off_t offset, std::size_t size, Undo& undo)
+// `known` holds bytes read from the offset just before, which need not be read again.
+int prepareUndo(int fd, off_t offset, std::size_t size, std::span<const std::byte> known,
+                Undo& undo)
 {
     struct stat st
     {
@@ -310,7 +303,13 @@ int prepareUndo(int fd, off_t offset, std::size_t size, Undo& undo)
         return errno;
     undo = Undo{offset, st.st_size, size, 0, {}};
     if (offset < st.st_size) {
-        undo.old.resize(std::min<std::size_t>(size, static_cast<std::size_t>(st.st_size - offset)));
+        const std::size_t inside =
+            std::min<std::size_t>(size, static_cast<std::size_t>(st.st_size - offset));
+        if (known.size() >= inside) {
+            undo.old.assign(known.begin(), known.begin() + static_cast<std::ptrdiff_t>(inside));
+            return 0;
+        }
+        undo.old.resize(inside);
         std::size_t got = 0;
         if (const int error = readFullyAt(fd, undo.old.data(), undo.old.size(), offset, got))
             return error;
@@ -344,9 +343,9 @@ std::string putBack(int fd, const Undo& undo)
 
 // Writes bytes at an offset and flushes them; a failure at either step is undone.
 Status writeUndoable(int fd, const std::filesystem::path& path, off_t offset,
-                     std::span<const std::byte> bytes, Undo& undo)
+                     std::span<const std::byte> bytes, std::span<const std::byte> known, Undo& undo)
 {
-    if (const int error = prepareUndo(fd, offset, bytes.size(), undo))
+    if (const int error = prepareUndo(fd, offset, bytes.size(), known, undo))
         return failure("Cannot read", path, error);
     if (const int error = writeAllAt(fd, bytes.data(), bytes.size(), offset, undo.written))
         return Status::failure(describe("Cannot write", path, error) + putBack(fd, undo));
@@ -445,15 +444,12 @@ Lock lockExclusive(int fd, int& error)
     return rc == 0 ? Lock::Held : error == EWOULDBLOCK ? Lock::HeldByOther : Lock::Failed;
 }
 
-bool sameInode(int a, int b)
+bool isFileOf(int fd, const struct stat& st)
 {
-    struct stat sa
+    struct stat held
     {
     };
-    struct stat sb
-    {
-    };
-    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && isSameFile(sa, sb);
+    return ::fstat(fd, &held) == 0 && isSameFile(held, st);
 }
 
 } // namespace
@@ -584,7 +580,7 @@ Status KeptFile::change(const std::function<Status(Change&)>& change) const
     // Another file under the name (one moved in, or made anew after the old was
     // deleted) is this game's accounts from now on: the claim moves to it, unless
     // another game holds it, which then keeps it alone.
-    if (m_fileLock >= 0 && !sameInode(m_fileLock, file.get())) {
+    if (m_fileLock >= 0 && !isFileOf(m_fileLock, st)) {
         int error = 0;
         switch (lockExclusive(file.get(), error)) {
         case Lock::Held: {
@@ -604,11 +600,9 @@ Status KeptFile::change(const std::function<Status(Change&)>& change) const
     Change changing(file.get(), m_path, st.st_size);
     if (Status changed = change(changing); !changed)
         return changed;
-    if (!changing.m_wrote)
+    if (!changing.m_undo)
         return {};
-    const Undo undo{static_cast<off_t>(changing.m_offset), static_cast<off_t>(changing.m_oldSize),
-                    changing.m_written, changing.m_written, changing.m_old};
-    return closeUndoable(file, m_path, undo);
+    return closeUndoable(file, m_path, *changing.m_undo);
 }
 
 Status KeptFile::Change::readBlocks(std::size_t blockSize,
@@ -640,23 +634,23 @@ Status KeptFile::Change::readAt(std::int64_t position, std::span<std::byte> out,
                                std::to_string(position));
     if (const int error = readFullyAt(m_fd, out.data(), out.size(), offset, got))
         return failure("Cannot read", m_path, error);
+    m_readOffset = offset;
+    m_read.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(got));
     return {};
 }
 
 Status KeptFile::Change::writeAt(std::int64_t position, std::span<const std::byte> bytes)
 {
     const off_t offset = offsetOf(position, bytes.size());
-    if (offset < 0 || m_wrote)
+    if (offset < 0 || m_undo)
         return Status::failure("Cannot write \"" + m_path.string() + "\" at byte position " +
                                std::to_string(position));
+    const std::span<const std::byte> known =
+        m_readOffset == offset ? std::span<const std::byte>(m_read) : std::span<const std::byte>();
     Undo undo;
-    if (Status written = writeUndoable(m_fd, m_path, offset, bytes, undo); !written)
+    if (Status written = writeUndoable(m_fd, m_path, offset, bytes, known, undo); !written)
         return written;
-    m_wrote = true;
-    m_offset = undo.offset;
-    m_oldSize = undo.oldSize;
-    m_written = undo.size;
-    m_old = std::move(undo.old);
+    m_undo = std::move(undo);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,21 @@ Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& 
 // and KeptFile::Change::writeAt puts the file back. The game calls this before it
 // writes anything.
 void ignoreFileSizeSignal();
+
+namespace detail {
+
+// What a write goes over, kept so that a write that fails at any step can be undone:
+// the bytes inside the file it replaces and the file's length before it.
+struct Undo
+{
+    std::int64_t offset = 0;
+    std::int64_t oldSize = 0;
+    std::size_t size = 0;    // the bytes the write was to put in
+    std::size_t written = 0; // the bytes it did put in
+    std::vector<std::byte> old;
+};
+
+} // namespace detail
 
 // The accounts file as the game keeps it while it runs. Its path is resolved once, when
 // this is made: a symbolic link (or a chain of them) is followed to the file it names,
@@ -76,7 +92,9 @@ public:
         // Reads from the file's start in blocks, as readBlocks does.
         Status readBlocks(std::size_t blockSize,
                           const std::function<bool(std::span<const std::byte>)>& consume);
-        // Reads up to out.size() bytes at a 1-based position; got tells how many came.
+        // Reads up to out.size() bytes at a 1-based position; got tells how many came. A
+        // write at the same position afterwards is undone with these bytes, so reading a
+        // whole record before writing over it reads it only once.
         Status readAt(std::int64_t position, std::span<std::byte> out, std::size_t& got);
         // Writes bytes at a 1-based position with one positioned write, then flushes them
         // to disk; never shortens the file. A write that fails at any step (part-way, at
@@ -95,11 +113,10 @@ public:
         const std::filesystem::path& m_path;
         std::int64_t m_size;
         // What the write put over, to be put back when the close fails.
-        bool m_wrote = false;
-        std::int64_t m_offset = 0;
-        std::int64_t m_oldSize = 0;
-        std::size_t m_written = 0;
-        std::vector<std::byte> m_old;
+        std::optional<detail::Undo> m_undo;
+        // What readAt gave last, and the 0-based offset it came from (-1: nothing).
+        std::int64_t m_readOffset = -1;
+        std::vector<std::byte> m_read;
     };
 
     // Opens the file for reading and writing (created when absent), runs `change` on it,

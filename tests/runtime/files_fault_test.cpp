@@ -174,6 +174,50 @@ TEST(KeptFileWriteFaults, AFailureInsideTheFilePutsTheOldBytesBackAndCutsNothing
     }
 }
 
+// As the game saves a record: the bytes at the position are read first, and a write
+// over them is undone with what was read. Read in part (shorter than the write, or cut
+// by the file's end) or at another place, the rest comes from the file.
+TEST(KeptFileWriteFaults, AWriteOverBytesJustReadIsUndoneWholeWithThem)
+{
+    struct Case
+    {
+        const char* what;
+        std::int64_t readFrom;
+        std::size_t readSize;
+        std::int64_t position;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"read as long as the write", 3, 3, 3, "abc"},
+        {"read shorter than the write", 3, 2, 3, "abcd"},
+        {"read cut by the end, written past it", 7, 8, 7, "a record"},
+        {"read elsewhere", 1, 4, 3, "abc"},
+    };
+    for (const Faults& f : {Faults{.fsync = EIO}, Faults{.close = EIO}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(f.fsync != 0 ? "flush fails" : "close fails");
+            TempFolder dir;
+            const auto file = dir / "f";
+            writeBytes(file, bytesOf("0123456789"));
+            const runtime::KeptFile kept(file);
+            const Bytes bytes = bytesOf(c.bytes);
+            runtime::Status status;
+            {
+                Inject inject(f);
+                status = kept.change([&](runtime::KeptFile::Change& change) {
+                    Bytes read(c.readSize);
+                    std::size_t got = 0;
+                    if (runtime::Status ok = change.readAt(c.readFrom, read, got); !ok)
+                        return ok;
+                    return change.writeAt(c.position, bytes);
+                });
+            }
+            EXPECT_FALSE(status.ok());
+            EXPECT_EQ(readBytes(file), bytesOf("0123456789"));
+        }
+}
+
 TEST(KeptFileWriteFaults, AFileThatCannotBeCutBackIsReportedAsSuch)
 {
     struct Case
