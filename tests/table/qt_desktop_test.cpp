@@ -3,6 +3,7 @@
 #include "tests/table/table_fixture.h"
 
 #include "runtime/gui/desktop.h"
+#include "runtime/gui/path_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,6 +210,38 @@ TEST_F(RealDialogs, SaveDialogAsksAboutReplacingOtherFilesOnly)
     whenShown<QMessageBox>(answer(QMessageBox::Yes));
     EXPECT_EQ(desktop.saveFileName(nullptr, "Save Stats", preset), other);
     EXPECT_EQ(questions, 2);
+}
+
+// Known limit, pinned so that a change of it shows: Qt's own dialog cannot list a folder
+// whose name is no UTF-8, so with the preset in such a folder it opens at the working
+// folder, and a bare name typed there is a file in the working folder, not beside the
+// accounts file. A full path typed still reaches the odd folder.
+TEST_F(RealDialogs, SaveDialogOpensAboveAFolderWhoseNameIsNoUtf8)
+{
+    const std::filesystem::path odd = accountsFolder() / "caf\xE9 dir";
+    std::filesystem::create_directory(odd);
+    const QString preset = runtime::pathToText(odd / "Players.dat");
+    runtime::QtDesktop desktop;
+    const auto type = [](const QString& text, std::filesystem::path* shown) {
+        return [text, shown](QFileDialog* dialog) {
+            *shown = runtime::textToPath(dialog->directory().absolutePath());
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->setText(text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+    };
+
+    std::filesystem::path shown;
+    whenShown<QFileDialog>(type(QStringLiteral("backup.dat"), &shown));
+    const QString bare = desktop.saveFileName(nullptr, "Save Stats", preset);
+    EXPECT_EQ(shown, std::filesystem::current_path());
+    EXPECT_EQ(runtime::textToPath(bare), std::filesystem::current_path() / "backup.dat");
+
+    const QString full = runtime::pathToText(odd / "backup.dat");
+    whenShown<QFileDialog>(type(full, &shown));
+    EXPECT_EQ(runtime::textToPath(desktop.saveFileName(nullptr, "Save Stats", preset)),
+              odd / "backup.dat");
 }
 
 // Every other name of the preset goes back without a question too, a hard link among
