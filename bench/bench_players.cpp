@@ -48,7 +48,10 @@ public:
             const players::RecordImage image = players::toImage(rec);
             bytes.insert(bytes.end(), image.begin(), image.end());
         }
-        if (!runtime::writeAt(path(), 1, bytes).ok())
+        std::FILE* file = std::fopen(path().c_str(), "wb");
+        const bool written =
+            file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        if (!file || std::fclose(file) != 0 || !written)
             throw std::runtime_error("cannot write the accounts file");
     }
     AccountsFile(const AccountsFile&) = delete;

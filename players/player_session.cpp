@@ -49,13 +49,13 @@ void addPlay(PlayerRecord& account, const PlayerRecord& play, std::int32_t start
 
 // A name is one line of visible text. A pasted line ending or a tab would open a new
 // account that the table shows exactly as an old one ("Alice" and "Alice\r\n"), and an
-// escape or a bell shows as nothing at all. A name with characters the file cannot hold
-// would be stored with '?' in their place, and two people would play on one account.
+// escape, a bell or a soft hyphen shows as nothing at all. A name with characters the file cannot
+// hold would be stored with '?' in their place, and two people would play on one account.
 std::optional<SessionResult> refuseName(std::string_view name, bool rejoined)
 {
-    std::vector<std::string> controls = runtime::controlCharacters(name);
-    if (!controls.empty())
-        return SessionResult{SessionOutcome::Unshowable, {}, rejoined, std::move(controls)};
+    std::vector<std::string> invisible = runtime::invisibleCharacters(name);
+    if (!invisible.empty())
+        return SessionResult{SessionOutcome::Unshowable, {}, rejoined, std::move(invisible)};
     std::vector<std::string> outside = runtime::charactersOutsideWindows1252(name);
     if (outside.empty())
         return std::nullopt;

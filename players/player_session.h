@@ -24,8 +24,8 @@ enum class SessionOutcome {
     Exists,        // New Player: the name is taken; the current player stays
     Missing,       // Change Player: no such name; the current player stays
     Unstorable,    // the file cannot hold the name (see refusedCharacters); the player stays
-    Unshowable,    // the name is not one line of visible text: it holds control characters
-                   // (see refusedCharacters); the player stays
+    Unshowable,    // the name is not one line of visible text: it holds characters that
+                   // show as nothing (see refusedCharacters); the player stays
     Failed,        // the accounts file failed (see status); the current player stays
 };
 
@@ -36,8 +36,8 @@ struct [[nodiscard]] SessionResult
     // A save found the account of a player whose start-up read had failed, and the
     // current record became that account with this game's play added: show it again.
     bool rejoined = false;
-    // Unstorable: the characters of the name that the file cannot hold; Unshowable: its
-    // control characters (UTF-8).
+    // Unstorable: the characters of the name that the file cannot hold; Unshowable: those
+    // that show as nothing (runtime::invisibleCharacters), in UTF-8.
     std::vector<std::string> refusedCharacters{};
 };
 

@@ -216,14 +216,16 @@ runtime::Status PlayerStore::savePlayer(const PlayerRecord& rec, std::int32_t po
     const auto name = std::span<const std::byte>(image).first(kNameSize);
     std::int32_t target = position;
     runtime::Status saved = m_file.change([&](runtime::KeptFile::Change& file) {
-        // The record at the position is this player's while it bears the same name.
+        // The record at the position is this player's while it bears the same name. It
+        // is read whole: the write over it is undone with these bytes, not read again.
         bool own = false;
         if ((position - 1) / recordSize < file.size() / recordSize) {
-            std::array<std::byte, kNameSize> onFile{};
+            RecordImage onFile{};
             std::size_t got = 0;
             if (runtime::Status read = file.readAt(position, onFile, got); !read)
                 return read;
-            own = got == kNameSize && std::ranges::equal(onFile, name);
+            own = got == kRecordSize &&
+                  std::ranges::equal(std::span<const std::byte>(onFile).first(kNameSize), name);
         }
         if (!own) {
             // Another file stands here now (moved in, cut, emptied or made anew), or

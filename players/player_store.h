@@ -55,6 +55,8 @@ public:
     runtime::OleDate now() const { return m_clock(); }
 
     const std::filesystem::path& accountsPath() const noexcept { return m_file.path(); }
+    // The file itself, for what must reach the file the game writes rather than its path.
+    const runtime::KeptFile& accountsFile() const noexcept { return m_file; }
 
 private:
     runtime::Status noRoom() const;

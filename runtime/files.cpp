@@ -283,18 +283,18 @@ int truncateRetrying(int fd, off_t size)
     return rc == 0 ? 0 : errno;
 }
 
-// What a write goes over, kept so that a write that fails at any step can be undone:
-// the bytes inside the file it replaces and the file's length before it.
-struct Undo
+// A file is its device and inode: every spelling of a path, every symbolic link and
+// every hard link to it ends there, and nothing else does.
+bool isSameFile(const struct stat& a, const struct stat& b)
 {
-    off_t offset = 0;
-    off_t oldSize = 0;
-    std::size_t size = 0;    // the bytes the write was to put in
-    std::size_t written = 0; // the bytes it did put in
-    std::vector<std::byte> old;
-};
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
-int prepareUndo(int fd, off_t offset, std::size_t size, Undo& undo)
+using detail::Undo;
+
+// `known` holds bytes read from the offset just before, which need not be read again.
+int prepareUndo(int fd, off_t offset, std::size_t size, std::span<const std::byte> known,
+                Undo& undo)
 {
     struct stat st
     {
@@ -303,7 +303,13 @@ int prepareUndo(int fd, off_t offset, std::size_t size, Undo& undo)
         return errno;
     undo = Undo{offset, st.st_size, size, 0, {}};
     if (offset < st.st_size) {
-        undo.old.resize(std::min<std::size_t>(size, static_cast<std::size_t>(st.st_size - offset)));
+        const std::size_t inside =
+            std::min<std::size_t>(size, static_cast<std::size_t>(st.st_size - offset));
+        if (known.size() >= inside) {
+            undo.old.assign(known.begin(), known.begin() + static_cast<std::ptrdiff_t>(inside));
+            return 0;
+        }
+        undo.old.resize(inside);
         std::size_t got = 0;
         if (const int error = readFullyAt(fd, undo.old.data(), undo.old.size(), offset, got))
             return error;
@@ -337,9 +343,9 @@ std::string putBack(int fd, const Undo& undo)
 
 // Writes bytes at an offset and flushes them; a failure at either step is undone.
 Status writeUndoable(int fd, const std::filesystem::path& path, off_t offset,
-                     std::span<const std::byte> bytes, Undo& undo)
+                     std::span<const std::byte> bytes, std::span<const std::byte> known, Undo& undo)
 {
-    if (const int error = prepareUndo(fd, offset, bytes.size(), undo))
+    if (const int error = prepareUndo(fd, offset, bytes.size(), known, undo))
         return failure("Cannot read", path, error);
     if (const int error = writeAllAt(fd, bytes.data(), bytes.size(), offset, undo.written))
         return Status::failure(describe("Cannot write", path, error) + putBack(fd, undo));
@@ -399,24 +405,6 @@ std::filesystem::path programFolder()
     return ec ? std::filesystem::path(".") : here;
 }
 
-Status fileSize(const std::filesystem::path& path, std::uintmax_t& size)
-{
-    // No open: a look at the file is enough and can wait for nothing.
-    struct stat st
-    {
-    };
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT)
-            return failure("Cannot examine", path);
-        size = 0;
-        return {};
-    }
-    if (!S_ISREG(st.st_mode))
-        return refuse("Cannot open", path, st.st_mode);
-    size = static_cast<std::uintmax_t>(st.st_size);
-    return {};
-}
-
 Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out)
 {
     Opened opened = openRegular(path, O_RDONLY);
@@ -433,50 +421,6 @@ Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& 
         return failure("Cannot read", path, error);
     out = std::move(bytes);
     return {};
-}
-
-Status readBlocks(const std::filesystem::path& path, std::size_t blockSize,
-                  const std::function<bool(std::span<const std::byte>)>& consume)
-{
-    if (blockSize == 0)
-        return Status::failure("Cannot read \"" + path.string() + "\" in blocks of no bytes");
-    Opened opened = openRegular(path, O_RDONLY);
-    if (opened.absent || !opened.status)
-        return opened.status;
-    Descriptor file(opened.fd);
-
-    std::vector<std::byte> block(blockSize);
-    for (;;) {
-        // Every block is filled before it is handed on, so that only the last is short.
-        std::size_t used = 0;
-        if (const int error = readFully(file.get(), block.data(), blockSize, used))
-            return failure("Cannot read", path, error);
-        if (used > 0 && !consume(std::span<const std::byte>(block.data(), used)))
-            return {};
-        if (used < blockSize)
-            return {};
-    }
-}
-
-Status writeAt(const std::filesystem::path& path, std::int64_t position,
-               std::span<const std::byte> bytes)
-{
-    const off_t offset = offsetOf(position, bytes.size());
-    if (offset < 0)
-        return Status::failure("Cannot write \"" + path.string() + "\" at byte position " +
-                               std::to_string(position));
-
-    // Read as well as written: the bytes a write goes over are read first, so that a
-    // write that fails at any step (half-way on a full disk, at the flush or at the
-    // close after it) leaves neither a fragment of a record behind nor half of one.
-    Opened opened = openRegular(path, O_RDWR | O_CREAT, 0666);
-    if (!opened.status)
-        return opened.status;
-    Descriptor file(opened.fd);
-    Undo undo;
-    if (Status written = writeUndoable(file.get(), path, offset, bytes, undo); !written)
-        return written;
-    return closeUndoable(file, path, undo);
 }
 
 void ignoreFileSizeSignal()
@@ -500,16 +444,12 @@ Lock lockExclusive(int fd, int& error)
     return rc == 0 ? Lock::Held : error == EWOULDBLOCK ? Lock::HeldByOther : Lock::Failed;
 }
 
-bool sameInode(int a, int b)
+bool isFileOf(int fd, const struct stat& st)
 {
-    struct stat sa
+    struct stat held
     {
     };
-    struct stat sb
-    {
-    };
-    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+    return ::fstat(fd, &held) == 0 && isSameFile(held, st);
 }
 
 } // namespace
@@ -640,7 +580,7 @@ Status KeptFile::change(const std::function<Status(Change&)>& change) const
     // Another file under the name (one moved in, or made anew after the old was
     // deleted) is this game's accounts from now on: the claim moves to it, unless
     // another game holds it, which then keeps it alone.
-    if (m_fileLock >= 0 && !sameInode(m_fileLock, file.get())) {
+    if (m_fileLock >= 0 && !isFileOf(m_fileLock, st)) {
         int error = 0;
         switch (lockExclusive(file.get(), error)) {
         case Lock::Held: {
@@ -660,11 +600,9 @@ Status KeptFile::change(const std::function<Status(Change&)>& change) const
     Change changing(file.get(), m_path, st.st_size);
     if (Status changed = change(changing); !changed)
         return changed;
-    if (!changing.m_wrote)
+    if (!changing.m_undo)
         return {};
-    const Undo undo{static_cast<off_t>(changing.m_offset), static_cast<off_t>(changing.m_oldSize),
-                    changing.m_written, changing.m_written, changing.m_old};
-    return closeUndoable(file, m_path, undo);
+    return closeUndoable(file, m_path, *changing.m_undo);
 }
 
 Status KeptFile::Change::readBlocks(std::size_t blockSize,
@@ -696,32 +634,31 @@ Status KeptFile::Change::readAt(std::int64_t position, std::span<std::byte> out,
                                std::to_string(position));
     if (const int error = readFullyAt(m_fd, out.data(), out.size(), offset, got))
         return failure("Cannot read", m_path, error);
+    m_readOffset = offset;
+    m_read.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(got));
     return {};
 }
 
 Status KeptFile::Change::writeAt(std::int64_t position, std::span<const std::byte> bytes)
 {
     const off_t offset = offsetOf(position, bytes.size());
-    if (offset < 0 || m_wrote)
+    if (offset < 0 || m_undo)
         return Status::failure("Cannot write \"" + m_path.string() + "\" at byte position " +
                                std::to_string(position));
+    const std::span<const std::byte> known =
+        m_readOffset == offset ? std::span<const std::byte>(m_read) : std::span<const std::byte>();
     Undo undo;
-    if (Status written = writeUndoable(m_fd, m_path, offset, bytes, undo); !written)
+    if (Status written = writeUndoable(m_fd, m_path, offset, bytes, known, undo); !written)
         return written;
-    m_wrote = true;
-    m_offset = undo.offset;
-    m_oldSize = undo.oldSize;
-    m_written = undo.size;
-    m_old = std::move(undo.old);
+    m_undo = std::move(undo);
     return {};
 }
 
-Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    if (sameFile(from, to))
-        return Status::failure("Cannot copy \"" + from.string() + "\" onto itself");
+namespace {
 
-    Opened opened = openRegular(from, O_RDONLY);
+// Copies what the open `source` holds to `to`; messages name the source `from`.
+Status copyOpened(Opened opened, const std::filesystem::path& from, const std::filesystem::path& to)
+{
     if (opened.absent)
         return failure("Cannot open", from, ENOENT);
     if (!opened.status)
@@ -802,10 +739,40 @@ Status copyFile(const std::filesystem::path& from, const std::filesystem::path& 
     return {};
 }
 
+Status copiedOntoItself(const std::filesystem::path& from)
+{
+    return Status::failure("Cannot copy \"" + from.string() + "\" onto itself");
+}
+
+} // namespace
+
+bool KeptFile::isThisFile(const std::filesystem::path& other) const
+{
+    if (m_folder < 0)
+        return sameFile(m_path, other);
+    struct stat kept
+    {
+    };
+    struct stat st
+    {
+    };
+    return ::fstatat(m_folder, m_name.c_str(), &kept, 0) == 0 && ::stat(other.c_str(), &st) == 0 &&
+           isSameFile(kept, st);
+}
+
+Status KeptFile::copyTo(const std::filesystem::path& to) const
+{
+    // The copy renames a new file over its destination: onto this file, it would put
+    // this file's bytes of a moment ago in place of the one the game goes on writing.
+    if (isThisFile(to))
+        return copiedOntoItself(m_path);
+    Opened opened = m_folder >= 0 ? openRegularAt(m_folder, m_name, m_path, O_RDONLY)
+                                  : openRegular(m_path, O_RDONLY);
+    return copyOpened(std::move(opened), m_path, to);
+}
+
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
-    // A file is its device and inode: every spelling of a path, every symbolic link and
-    // every hard link to it ends there, and nothing else does.
     struct stat first
     {
     };
@@ -813,7 +780,7 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
     {
     };
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+           isSameFile(first, second);
 }
 
 } // namespace runtime

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,31 +21,29 @@ std::filesystem::path programFolder();
 // message that names it, and is never waited on (a FIFO without a writer) nor read
 // without end (/dev/zero).
 
-// The size of the file in bytes; an absent file has none.
-Status fileSize(const std::filesystem::path& path, std::uintmax_t& size);
-
 // Reads the whole file; an absent file reads as empty.
 Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out);
 
-// Reads the file from its start in blocks of exactly blockSize bytes (only the last
-// may be shorter) and hands each to consume, which answers false to stop reading. One
-// buffer serves every block, so a big file is searched without holding all of it. An
-// absent file reads as empty: consume is never called.
-Status readBlocks(const std::filesystem::path& path, std::size_t blockSize,
-                  const std::function<bool(std::span<const std::byte>)>& consume);
-
-// Writes bytes at a 1-based byte position with one positioned write, then flushes
-// them to disk. Creates an absent file; never shortens one. A write that fails at any
-// step (part-way at the write, at the flush or at the close) puts back the bytes it
-// wrote over and the file's old length: the file holds either all of the new bytes or
-// none of them.
-Status writeAt(const std::filesystem::path& path, std::int64_t position,
-               std::span<const std::byte> bytes);
-
 // A write past the file size limit (ulimit -f, RLIMIT_FSIZE) ends the process by SIGXFSZ
 // unless the signal is ignored; ignored, the write fails with EFBIG like a full disk,
-// and writeAt puts the file back. The game calls this before it writes anything.
+// and KeptFile::Change::writeAt puts the file back. The game calls this before it
+// writes anything.
 void ignoreFileSizeSignal();
+
+namespace detail {
+
+// What a write goes over, kept so that a write that fails at any step can be undone:
+// the bytes inside the file it replaces and the file's length before it.
+struct Undo
+{
+    std::int64_t offset = 0;
+    std::int64_t oldSize = 0;
+    std::size_t size = 0;    // the bytes the write was to put in
+    std::size_t written = 0; // the bytes it did put in
+    std::vector<std::byte> old;
+};
+
+} // namespace detail
 
 // The accounts file as the game keeps it while it runs. Its path is resolved once, when
 // this is made: a symbolic link (or a chain of them) is followed to the file it names,
@@ -76,7 +75,10 @@ public:
     // Unlockable says why in `reason`. The kernel drops both when the process ends.
     Claim claim(std::string& reason);
 
-    // As readBlocks above, for this file.
+    // Reads the file from its start in blocks of exactly blockSize bytes (only the last
+    // may be shorter) and hands each to consume, which answers false to stop reading.
+    // One buffer serves every block, so a big file is searched without holding all of
+    // it. An absent file reads as empty: consume is never called.
     Status readBlocks(std::size_t blockSize,
                       const std::function<bool(std::span<const std::byte>)>& consume) const;
 
@@ -90,9 +92,15 @@ public:
         // Reads from the file's start in blocks, as readBlocks does.
         Status readBlocks(std::size_t blockSize,
                           const std::function<bool(std::span<const std::byte>)>& consume);
-        // Reads up to out.size() bytes at a 1-based position; got tells how many came.
+        // Reads up to out.size() bytes at a 1-based position; got tells how many came. A
+        // write at the same position afterwards is undone with these bytes, so reading a
+        // whole record before writing over it reads it only once.
         Status readAt(std::int64_t position, std::span<std::byte> out, std::size_t& got);
-        // Writes and flushes as writeAt does, undoing a failed write. One write per change.
+        // Writes bytes at a 1-based position with one positioned write, then flushes them
+        // to disk; never shortens the file. A write that fails at any step (part-way, at
+        // the flush, or at the close when the change ends) puts back the bytes it wrote
+        // over and the file's old length: the file holds all of the new bytes or none of
+        // them. One write per change.
         Status writeAt(std::int64_t position, std::span<const std::byte> bytes);
 
     private:
@@ -105,11 +113,10 @@ public:
         const std::filesystem::path& m_path;
         std::int64_t m_size;
         // What the write put over, to be put back when the close fails.
-        bool m_wrote = false;
-        std::int64_t m_offset = 0;
-        std::int64_t m_oldSize = 0;
-        std::size_t m_written = 0;
-        std::vector<std::byte> m_old;
+        std::optional<detail::Undo> m_undo;
+        // What readAt gave last, and the 0-based offset it came from (-1: nothing).
+        std::int64_t m_readOffset = -1;
+        std::vector<std::byte> m_read;
     };
 
     // Opens the file for reading and writing (created when absent), runs `change` on it,
@@ -118,6 +125,21 @@ public:
     // program), the claim moves to that file, or, when another game holds it, nothing
     // is written.
     Status change(const std::function<Status(Change&)>& change) const;
+
+    // True when the path leads to this very file, the one held in its folder: by device
+    // and inode, as runtime::sameFile tells. After a rename of the folder, the path this
+    // was made with may lead to another file, and a path into the renamed folder to this
+    // one. Where the folder could not be held, this is sameFile with the path as given.
+    bool isThisFile(const std::filesystem::path& other) const;
+
+    // Copies this file, as it stands in its folder, to `to` through a temporary file
+    // beside the destination that is then renamed into place, so a failed copy leaves no
+    // half-written destination. A destination that is a symbolic link (or a chain of
+    // them) has the file it finally leads to replaced and stays a link, as cp does; a
+    // link that leads nowhere, and a destination that is there but is no regular file,
+    // are refused and left alone, as is a destination that is this file (isThisFile),
+    // whatever it is called.
+    Status copyTo(const std::filesystem::path& to) const;
 
 private:
     int openAt(int flags, unsigned mode, bool& absent, Status& status) const;
@@ -130,17 +152,11 @@ private:
     mutable int m_fileLock = -1;
 };
 
-// Copies a whole file through a temporary file beside the destination that is then
-// renamed into place, so a failed copy leaves no half-written destination. A
-// destination that is a symbolic link (or a chain of them) has the file it finally
-// leads to replaced and stays a link, as cp does; a link that leads nowhere, and a
-// destination that is there but is no regular file, are refused and left alone.
-Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
-
 // True when the two paths lead to one file on disk: the same device and inode, whatever
 // the spelling, symbolic links or hard links that lead there. A path that cannot be
-// looked at names no file, and is the same as none. The one rule for "the same file":
-// the save dialog, the backup and the copy all ask here.
+// looked at names no file, and is the same as none. The one rule for "the same file"
+// where two paths are compared (the save dialog); KeptFile::isThisFile applies it to
+// the file held in its folder, for the backup and its copy.
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 } // namespace runtime

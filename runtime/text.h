@@ -15,10 +15,13 @@ std::string_view trim(std::string_view text);
 // text in a one-byte code page, as the accounts file holds names.
 std::string toNameField(std::string_view text);
 
-// The control characters in UTF-8 text (C0, DEL and C1: line breaks, tabs, escape, bell
-// and the like), each once, in the order they first appear, in UTF-8. None of them
-// shows as a character of its own, so a name that holds one looks like another name.
-std::vector<std::string> controlCharacters(std::string_view utf8);
+// The characters in UTF-8 text that show as nothing of their own: the control
+// characters (C0, DEL and C1: line breaks, tabs, escape, bell and the like) and the soft
+// hyphen, which the accounts file can hold (byte 0xAD) but which shows only where a
+// line is broken. Each once, in the order they first appear, in UTF-8. A name that
+// holds one looks like another name. A no-break space is none of them: it shows as the
+// blank it is.
+std::vector<std::string> invisibleCharacters(std::string_view utf8);
 
 std::string intToText(std::int64_t value);
 // Decimal digits with an optional leading "-"; nothing when the text is not a number

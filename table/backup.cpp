@@ -7,29 +7,31 @@
 
 #include <QString>
 
+#include <filesystem>
+
 namespace table {
 
-bool namesAccountsFile(const QString& chosen, const std::filesystem::path& accountsPath)
+bool namesAccountsFile(const QString& chosen, const runtime::KeptFile& accounts)
 {
     // The text test catches the preset (also after Cancel) and other letter case; the
     // file test catches every other way of naming the accounts file (a relative path,
-    // doubled separators, a symbolic or hard link).
-    return chosen.toLower() == runtime::pathToText(accountsPath).toLower() ||
-           runtime::sameFile(runtime::textToPath(chosen), accountsPath);
+    // doubled separators, a symbolic or hard link, its renamed folder).
+    return chosen.toLower() == runtime::pathToText(accounts.path()).toLower() ||
+           accounts.isThisFile(runtime::textToPath(chosen));
 }
 
 void backUpAccountsFile(QWidget* parent, runtime::Desktop& desktop,
-                        const std::filesystem::path& accountsPath)
+                        const runtime::KeptFile& accounts)
 {
+    const std::filesystem::path& accountsPath = accounts.path();
     const QString source = runtime::pathToText(accountsPath);
     QString chosen = desktop.saveFileName(
         parent, QStringLiteral("Save Stats"), source,
-        [&](const QString& name) { return namesAccountsFile(name, accountsPath); });
+        [&](const QString& name) { return namesAccountsFile(name, accounts); });
     if (chosen.isEmpty())
         chosen = source; // nothing chosen is the preset coming back
 
-    const std::filesystem::path destination = runtime::textToPath(chosen);
-    if (namesAccountsFile(chosen, accountsPath)) {
+    if (namesAccountsFile(chosen, accounts)) {
         desktop.messageBox(parent,
                            QStringLiteral("Cannot Save Backup to \"") +
                                runtime::shownPath(accountsPath).toLower() + QStringLiteral("\"!"),
@@ -37,7 +39,7 @@ void backUpAccountsFile(QWidget* parent, runtime::Desktop& desktop,
         return;
     }
 
-    const runtime::Status copied = runtime::copyFile(accountsPath, destination);
+    const runtime::Status copied = accounts.copyTo(runtime::textToPath(chosen));
     if (!copied)
         desktop.messageBox(parent, runtime::messageText(copied.message()), QStringLiteral("Error"));
 }

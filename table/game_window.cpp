@@ -158,7 +158,7 @@ GameWindow::GameWindow(players::PlayerSession& session, runtime::Desktop& deskto
     connect(ui->mnuNewPl, &QAction::triggered, this, &GameWindow::newPlayer);
     connect(ui->mnuChanPl, &QAction::triggered, this, &GameWindow::changePlayer);
     connect(ui->mnuBackupSt, &QAction::triggered, this,
-            [this] { backUpAccountsFile(this, m_desktop, m_session.store().accountsPath()); });
+            [this] { backUpAccountsFile(this, m_desktop, m_session.store().accountsFile()); });
     connect(ui->mnuExit, &QAction::triggered, this, &GameWindow::exitGame);
     connect(ui->mnuVwSts, &QAction::triggered, this, &GameWindow::showStatistics);
     connect(ui->Mnuplayin, &QAction::triggered, this, &GameWindow::showInstructions);

@@ -14,8 +14,9 @@ namespace {
 constexpr qsizetype kLongestShownName = 40;
 
 // The name as a refusal quotes it: a control character in it shows as its picture
-// (U+2400 onwards: a line feed as "␊"), so that the name stays on one line and the
-// character that was refused can be seen where it stands.
+// (U+2400 onwards: a line feed as "␊"), and one without a picture (C1, the soft hyphen)
+// as the replacement character, so that the name stays on one line and the character
+// that was refused can be seen where it stands.
 QString shownName(const QString& name)
 {
     QString shown;
@@ -25,7 +26,7 @@ QString shownName(const QString& name)
             shown += QChar(static_cast<char16_t>(0x2400 + code));
         else if (code == 0x7F)
             shown += QChar(0x2421);
-        else if (code >= 0x80 && code <= 0x9F)
+        else if ((code >= 0x80 && code <= 0x9F) || code == 0xAD)
             shown += QChar(0xFFFD);
         else
             shown += c;

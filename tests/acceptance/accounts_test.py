@@ -3,8 +3,8 @@
 unlistable folders, a file replaced or deleted under a running game, a file size limit.
 
 Usage: accounts_test.py CASE GAME_BINARY   (on an X display, e.g. under own_display.py)
-Cases: hard-links, dangling-links, renamed-folder, unlistable-folder, replaced-file,
-deleted-file, size-limit.
+Cases: hard-links, dangling-links, renamed-folder, renamed-backup, unlistable-folder,
+replaced-file, deleted-file, size-limit.
 """
 import os
 import shutil
@@ -17,6 +17,7 @@ from xgame import fail, find, make_record, read_players
 CASES = xgame.Cases()
 case = CASES.case
 ALREADY_RUNNING = "Deuces Wild Video Poker"
+SAVE_STATS = "Save Stats"
 
 
 def settle(game):
@@ -133,6 +134,63 @@ def renamed_folder(binary):
     if alice.played != 5:
         fail(f"{alice.played} hands on file in the renamed folder, 5 played")
     if open(os.path.join(folder, "Players.dat"), "rb").read() != copy:
+        fail("the new folder's file changed")
+    xgame.remove_workfolder(folder)
+    xgame.remove_workfolder(moved)
+
+
+def back_up(game, target):
+    """File > Backup Statistics, the path typed into the dialog."""
+    game.menu("f", "b")
+    wid, _ = game.wait_window(SAVE_STATS)
+    game.activate(wid)
+    xgame.xdotool("key", "ctrl+a")
+    xgame.xdotool("type", "--delay", "2", target)
+    xgame.xdotool("key", "Return")
+    game.wait_gone(wid)
+
+
+@case
+def renamed_backup(binary):
+    """The folder of a running game is renamed and a new one made under the old name with
+    another accounts file: a backup copies the file the game keeps, in the renamed
+    folder, and that file under its new name is refused as a destination (a copy onto
+    it would put other bytes in place of the live accounts)."""
+    folder = xgame.workfolder("renamed-backup")
+    moved = folder + ".moved"
+    game = first_game(binary, folder)
+    os.rename(folder, moved)
+    os.mkdir(folder)
+    newcomer = make_record("Newcomer", credits=77)
+    open(os.path.join(folder, "Players.dat"), "wb").write(newcomer)
+    live = os.path.join(moved, "Players.dat")
+    kept = open(live, "rb").read()
+
+    backup = os.path.join(moved, "backup.dat")
+    back_up(game, backup)
+    end = time.monotonic() + xgame.DEADLINE
+    while not os.path.exists(backup):  # renamed into place whole
+        if time.monotonic() > end:
+            fail("no backup made")
+        time.sleep(0.05)
+    copied = open(backup, "rb").read()
+    if copied != kept:
+        fail("the backup is not the running game's file"
+             + (": it holds the new folder's" if copied == newcomer else ""))
+
+    # The live file under its new name is the accounts file: refused at once, with no
+    # question about replacing it first.
+    inode = os.stat(live).st_ino
+    back_up(game, live)
+    wid, name = game.wait_window(f"{xgame.ERROR}|{SAVE_STATS}")
+    if name == SAVE_STATS:
+        fail("the live accounts file under its new name was offered for replacing")
+    game.close_error()
+    if open(live, "rb").read() != kept or os.stat(live).st_ino != inode:
+        fail("a backup onto the live accounts file under its new name replaced it")
+
+    finish(game, live, 3)
+    if open(os.path.join(folder, "Players.dat"), "rb").read() != newcomer:
         fail("the new folder's file changed")
     xgame.remove_workfolder(folder)
     xgame.remove_workfolder(moved)

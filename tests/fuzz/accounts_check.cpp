@@ -312,7 +312,7 @@ std::string checkRefusal(const std::filesystem::path& scratchFolder, const std::
     players::PlayerSession session(store, game::kStartCredits);
     const players::SessionResult started = session.start(name);
     // A control character is refused first, whatever else the name holds.
-    if (!runtime::controlCharacters(name).empty()) {
+    if (!runtime::invisibleCharacters(name).empty()) {
         if (started.outcome != players::SessionOutcome::Unshowable)
             return "a name with a control character was not refused at start-up";
     } else if (started.outcome != players::SessionOutcome::Unstorable) {
@@ -382,7 +382,7 @@ std::string checkAccountsInput(std::span<const std::uint8_t> input,
     // lacks, it would land on another player's account.
     if (runtime::charactersOutsideWindows1252(name).empty() != holdable(name))
         return "the characters the file cannot hold are misjudged";
-    if (!holdable(name) || !runtime::controlCharacters(name).empty()) {
+    if (!holdable(name) || !runtime::invisibleCharacters(name).empty()) {
         fault = checkRefusal(scratchFolder, name, path, absent, original);
         if (!fault.empty())
             return fault;

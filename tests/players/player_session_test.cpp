@@ -6,6 +6,7 @@
 #include "game/credits.h"
 #include "players/player_store.h"
 #include "runtime/files.h"
+#include "runtime/text.h"
 
 #include "tests/support/records.h"
 
@@ -174,6 +175,9 @@ TEST_F(Session, StartRefusesANameTheFileCannotHold)
         {"Line1\nLine2", {"\n"}, SessionOutcome::Unshowable},
         {"Esc\x1B Bell\a Del\x7F", {"\x1B", "\a", "\x7F"}, SessionOutcome::Unshowable},
         {"C1\u0081", {"\u0081"}, SessionOutcome::Unshowable},
+        // The file holds a soft hyphen (0xAD), and it shows as nothing: "Alice" again.
+        {"Alice\u00AD", {"\u00AD"}, SessionOutcome::Unshowable},
+        {"Al\u00ADice", {"\u00AD"}, SessionOutcome::Unshowable},
         // Control characters are named first, whatever else the name holds.
         {kShalom + "\n", {"\n"}, SessionOutcome::Unshowable},
     };
@@ -188,9 +192,15 @@ TEST_F(Session, StartRefusesANameTheFileCannotHold)
         EXPECT_EQ(fresh.position(), 0);
         EXPECT_EQ(readBytes(file()), before);
     }
-    // Asked again, a name the file can hold starts the game.
+    // Asked again, a name the file can hold starts the game. A no-break space shows as the
+    // blank it is, and is kept.
     EXPECT_EQ(session.start("Carol").outcome, SessionOutcome::Created);
     EXPECT_EQ(session.position(), 277);
+    PlayerSession spaced(store, game::kStartCredits);
+    EXPECT_EQ(spaced.start("Mary\u00A0Ann").outcome, SessionOutcome::Created);
+    EXPECT_EQ(spaced.position(), 369);
+    EXPECT_EQ(spaced.player().playerName, runtime::toNameField("Mary\xA0"
+                                                               "Ann"));
 }
 
 TEST_F(Session, FailedAppendAtStartIsWrittenByTheNextSave)
@@ -344,6 +354,7 @@ TEST_F(Commands, NewAndChangePlayerRefuseANameTheFileCannotHoldOrThatIsNotOneLin
         {"Bob\r\n", SessionOutcome::Unshowable, {"\r", "\n"}},
         {"\tBob", SessionOutcome::Unshowable, {"\t"}},
         {"Carol\x1B\a", SessionOutcome::Unshowable, {"\x1B", "\a"}},
+        {"Bob\u00AD", SessionOutcome::Unshowable, {"\u00AD"}},
     };
     for (const bool changing : {false, true})
         for (const Case& c : cases) {

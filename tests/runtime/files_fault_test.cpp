@@ -87,7 +87,17 @@ bool mentions(const std::string& message, const std::string& part)
     return message.find(part) != std::string::npos;
 }
 
-// One writeAt into a ten-byte file while the given calls fail: what it reported, how
+// One write at a 1-based position as the game saves a record: one change of the kept
+// file. The file is made and held before any fault is let loose.
+runtime::Status writeOnce(const runtime::KeptFile& kept, std::int64_t position,
+                          const std::string& bytes)
+{
+    const Bytes data = bytesOf(bytes);
+    return kept.change(
+        [&](runtime::KeptFile::Change& change) { return change.writeAt(position, data); });
+}
+
+// One write into a ten-byte file while the given calls fail: what it reported, how
 // often it tried to cut the file back, and the file afterwards.
 struct Attempt
 {
@@ -102,10 +112,11 @@ Attempt writeWhileFailing(const Faults& wanted, std::int64_t position, const std
     TempFolder dir;
     const auto file = dir / "f";
     writeBytes(file, bytesOf("0123456789"));
+    const runtime::KeptFile kept(file);
     Attempt attempt;
     {
         Inject inject(wanted);
-        attempt.status = runtime::writeAt(file, position, bytesOf(bytes));
+        attempt.status = writeOnce(kept, position, bytes);
         attempt.cuts = faults.cuts;
     }
     attempt.after = readBytes(file);
@@ -113,7 +124,7 @@ Attempt writeWhileFailing(const Faults& wanted, std::int64_t position, const std
     return attempt;
 }
 
-TEST(WriteAtFaults, AnyFailureAfterAWriteGivesTheFileItsOldBytesAndLength)
+TEST(KeptFileWriteFaults, AnyFailureAfterAWriteGivesTheFileItsOldBytesAndLength)
 {
     struct Case
     {
@@ -151,7 +162,7 @@ TEST(WriteAtFaults, AnyFailureAfterAWriteGivesTheFileItsOldBytesAndLength)
     }
 }
 
-TEST(WriteAtFaults, AFailureInsideTheFilePutsTheOldBytesBackAndCutsNothing)
+TEST(KeptFileWriteFaults, AFailureInsideTheFilePutsTheOldBytesBackAndCutsNothing)
 {
     for (const Faults& f : {Faults{.fsync = EIO}, Faults{.close = EIO}}) {
         const Attempt a = writeWhileFailing(f, 3, "abc");
@@ -163,7 +174,51 @@ TEST(WriteAtFaults, AFailureInsideTheFilePutsTheOldBytesBackAndCutsNothing)
     }
 }
 
-TEST(WriteAtFaults, AFileThatCannotBeCutBackIsReportedAsSuch)
+// As the game saves a record: the bytes at the position are read first, and a write
+// over them is undone with what was read. Read in part (shorter than the write, or cut
+// by the file's end) or at another place, the rest comes from the file.
+TEST(KeptFileWriteFaults, AWriteOverBytesJustReadIsUndoneWholeWithThem)
+{
+    struct Case
+    {
+        const char* what;
+        std::int64_t readFrom;
+        std::size_t readSize;
+        std::int64_t position;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"read as long as the write", 3, 3, 3, "abc"},
+        {"read shorter than the write", 3, 2, 3, "abcd"},
+        {"read cut by the end, written past it", 7, 8, 7, "a record"},
+        {"read elsewhere", 1, 4, 3, "abc"},
+    };
+    for (const Faults& f : {Faults{.fsync = EIO}, Faults{.close = EIO}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(f.fsync != 0 ? "flush fails" : "close fails");
+            TempFolder dir;
+            const auto file = dir / "f";
+            writeBytes(file, bytesOf("0123456789"));
+            const runtime::KeptFile kept(file);
+            const Bytes bytes = bytesOf(c.bytes);
+            runtime::Status status;
+            {
+                Inject inject(f);
+                status = kept.change([&](runtime::KeptFile::Change& change) {
+                    Bytes read(c.readSize);
+                    std::size_t got = 0;
+                    if (runtime::Status ok = change.readAt(c.readFrom, read, got); !ok)
+                        return ok;
+                    return change.writeAt(c.position, bytes);
+                });
+            }
+            EXPECT_FALSE(status.ok());
+            EXPECT_EQ(readBytes(file), bytesOf("0123456789"));
+        }
+}
+
+TEST(KeptFileWriteFaults, AFileThatCannotBeCutBackIsReportedAsSuch)
 {
     struct Case
     {
@@ -189,16 +244,17 @@ TEST(WriteAtFaults, AFileThatCannotBeCutBackIsReportedAsSuch)
     }
 }
 
-TEST(WriteAtFaults, AWriteCutShortThatCannotBeUndoneSaysSo)
+TEST(KeptFileWriteFaults, AWriteCutShortThatCannotBeUndoneSaysSo)
 {
     TempFolder dir;
     const auto file = dir / "f";
     writeBytes(file, bytesOf("0123456789"));
+    const runtime::KeptFile kept(file);
     runtime::Status status;
     {
         test_files::FileSizeLimit limit(14); // room for 4 of the 8 bytes
         Inject inject({.ftruncate = EIO});
-        status = runtime::writeAt(file, 11, bytesOf("a record"));
+        status = writeOnce(kept, 11, "a record");
     }
     ASSERT_FALSE(status.ok());
     EXPECT_TRUE(mentions(status.message(), "Cannot write")) << status.message();

@@ -191,6 +191,43 @@ TEST(KeptFile, ARenamedFolderTakesTheWritesAlong)
     EXPECT_EQ(read, "NEW");
 }
 
+// After the rename the path the file was made with names the newcomer's file; what is
+// copied out, and what counts as this file, is the file in the renamed folder.
+TEST(KeptFile, ARenamedFolderIsCopiedFromAndGuardedAsTheFileHeld)
+{
+    TempFolder root;
+    const fs::path folder = root / "game";
+    const fs::path moved = root / "game.moved";
+    fs::create_directory(folder);
+    writeBytes(folder / "Players.dat", bytesOf("kept"));
+    const KeptFile running(folder / "Players.dat");
+    fs::rename(folder, moved);
+    fs::create_directory(folder);
+    writeBytes(folder / "Players.dat", bytesOf("newcomer"));
+    fs::create_hard_link(moved / "Players.dat", root / "hard.dat");
+
+    EXPECT_TRUE(running.isThisFile(moved / "Players.dat"));
+    EXPECT_TRUE(running.isThisFile(root / "hard.dat"));
+    EXPECT_TRUE(running.isThisFile(root / "game" / ".." / "game.moved" / "Players.dat"));
+    EXPECT_FALSE(running.isThisFile(folder / "Players.dat"));
+    EXPECT_FALSE(running.isThisFile(root / "absent"));
+
+    ASSERT_TRUE(running.copyTo(root / "backup").ok());
+    EXPECT_EQ(readBytes(root / "backup"), bytesOf("kept"));
+    ASSERT_TRUE(running.copyTo(folder / "Players.dat").ok()) << "another file now";
+    EXPECT_EQ(readBytes(folder / "Players.dat"), bytesOf("kept"));
+
+    writeBytes(folder / "Players.dat", bytesOf("newcomer"));
+    for (const fs::path& live : {moved / "Players.dat", root / "hard.dat"}) {
+        SCOPED_TRACE(live.string());
+        const runtime::Status status = running.copyTo(live);
+        EXPECT_FALSE(status.ok());
+        EXPECT_NE(status.message().find("onto itself"), std::string::npos) << status.message();
+        EXPECT_TRUE(fs::equivalent(moved / "Players.dat", root / "hard.dat"));
+        EXPECT_EQ(readBytes(moved / "Players.dat"), bytesOf("kept"));
+    }
+}
+
 // A folder the user may write in and pass through but not list (mode 0733) cannot be
 // locked; its file can, and two games in it are still one too many. Run as a user held
 // to the permission bits, which root is not.

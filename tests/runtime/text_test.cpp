@@ -90,10 +90,10 @@ TEST(Text, TextToIntTakesOnlyWholeDecimalNumbersThatFit)
 
 namespace {
 
-// Each once, in order; a character that only looks like a control (a blank, a
-// non-breaking space, a letter whose UTF-8 holds 0x80 to 0x9F after another lead byte)
-// is none.
-TEST(Text, ControlCharactersAreC0DelAndC1)
+// Each once, in order; a character that only looks like one (a blank, a no-break space,
+// which shows as a blank, a letter whose UTF-8 holds 0x80 to 0x9F or 0xAD after another
+// lead byte) is none.
+TEST(Text, InvisibleCharactersAreC0DelC1AndTheSoftHyphen)
 {
     struct Case
     {
@@ -108,11 +108,13 @@ TEST(Text, ControlCharactersAreC0DelAndC1)
         {std::string("A\0B", 3), {std::string(1, '\0')}},
         {"Esc\x1B[31m Bell\a Del\x7F", {"\x1B", "\a", "\x7F"}},
         {"C1 \u0085 \u0081 \u009F", {"\u0085", "\u0081", "\u009F"}},
-        {"Zo\u00EB \u00A0 \u0100 \u05E9 \u2026 \U0001F0A1", {}},
+        {"Alice\u00AD", {"\u00AD"}},
+        {"Al\u00ADi\u00ADce\n", {"\u00AD", "\n"}},
+        {"Zo\u00EB \u00A0 \u0100 \u05E9 \u2026 \U0001F0A1 \u012D", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.text));
-        EXPECT_EQ(runtime::controlCharacters(c.text), c.expected);
+        EXPECT_EQ(runtime::invisibleCharacters(c.text), c.expected);
     }
 }
 

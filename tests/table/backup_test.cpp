@@ -1,5 +1,7 @@
 #include "table/backup.h"
 
+#include "runtime/files.h"
+
 #include "tests/support/file_helpers.h"
 #include "tests/support/scripted_desktop.h"
 
@@ -53,7 +55,7 @@ protected:
     void run(const QString& answer)
     {
         desktop.saveAnswers.push_back(answer);
-        table::backUpAccountsFile(nullptr, desktop, accounts);
+        table::backUpAccountsFile(nullptr, desktop, runtime::KeptFile(accounts));
     }
     QStringList messages() const
     {
@@ -144,6 +146,41 @@ TEST_F(Backup, AnyOtherNameGetsAByteForByteCopy)
     run(text(target));
     EXPECT_EQ(readBytes(target), original);
     EXPECT_EQ(filesInFolder().size(), 2u);
+}
+
+// The folder renamed under the running game and a new one made under the old name: the
+// path the game started with now names the newcomer's file. The backup copies the file
+// the game keeps and writes, and refuses that file under its new name, where a copy
+// would put other bytes in place of the live accounts.
+TEST_F(Backup, AfterARenameTheFileTheGameKeepsIsCopiedAndGuarded)
+{
+    const runtime::KeptFile kept(accounts);
+    const fs::path moved = folder.parent_path() / (folder.filename().string() + ".moved");
+    fs::rename(folder, moved);
+    fs::create_directory(folder);
+    const Bytes newcomer = bytesOf(std::string(92, 'n'));
+    writeBytes(accounts, newcomer);
+    const auto backUp = [&](const fs::path& to) {
+        desktop = {};
+        desktop.saveAnswers.push_back(text(to));
+        table::backUpAccountsFile(nullptr, desktop, kept);
+    };
+
+    backUp(moved / "backup.dat");
+    EXPECT_TRUE(desktop.messages.isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(readBytes(moved / "backup.dat"), original);
+
+    fs::create_hard_link(moved / "Players.dat", folder / "hard.dat");
+    for (const fs::path& live : {moved / "Players.dat", folder / "hard.dat"}) {
+        SCOPED_TRACE(live.string());
+        backUp(live);
+        EXPECT_EQ(messages(), QStringList{refusal()});
+    }
+    backUp(accounts); // the name the game was started with: refused as the preset is
+    EXPECT_EQ(messages(), QStringList{refusal()});
+    EXPECT_EQ(readBytes(moved / "Players.dat"), original);
+    EXPECT_EQ(readBytes(accounts), newcomer);
+    fs::remove_all(moved);
 }
 
 TEST_F(Backup, FailedCopyIsReportedAndLeavesNothing)
@@ -248,7 +285,7 @@ TEST_F(Backup, WorksInAFolderOfAnyName)
 
         desktop = {};
         desktop.saveAnswers.push_back(QString()); // Cancel: the preset comes back
-        table::backUpAccountsFile(nullptr, desktop, here);
+        table::backUpAccountsFile(nullptr, desktop, runtime::KeptFile(here));
         ASSERT_EQ(desktop.savePresets.size(), 1);
         EXPECT_EQ(messages(), QStringList{refusal});
         const QString preset = desktop.savePresets.front();
@@ -269,7 +306,7 @@ TEST_F(Backup, WorksInAFolderOfAnyName)
             SCOPED_TRACE(a.file.toStdString());
             desktop = {};
             desktop.saveAnswers.push_back(presetFolder + a.file);
-            table::backUpAccountsFile(nullptr, desktop, here);
+            table::backUpAccountsFile(nullptr, desktop, runtime::KeptFile(here));
             EXPECT_EQ(messages(), a.message.isEmpty() ? QStringList{} : QStringList{a.message});
         }
         EXPECT_EQ(readBytes(odd / "backup.dat"), original);

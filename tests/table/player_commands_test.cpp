@@ -71,6 +71,10 @@ TEST_F(PlayerCommands, NamesTheFileCannotHoldOrNotOnOneLineAreRefused)
     const QString notOneLine = "\r\nThe Player Named " + q("Bob\u240D\u240A") +
                                " Cannot Be Used: a name is one line of visible text, without "
                                "U+000D, U+000A.";
+    // A soft hyphen is stored, but shows as nothing: "Bob" again.
+    const QString softHyphen = "\r\nThe Player Named " + q("Bob\uFFFD") +
+                               " Cannot Be Used: a name is one line of visible text, without "
+                               "U+00AD.";
     struct Case
     {
         const char* item;
@@ -82,6 +86,8 @@ TEST_F(PlayerCommands, NamesTheFileCannotHoldOrNotOnOneLineAreRefused)
         {"mnuChanPl", shalom, "Change Player Failed!" + why},
         {"mnuNewPl", "Bob\r\n", "New Player Create Failure!" + notOneLine},
         {"mnuChanPl", "Bob\r\n", "Change Player Failed!" + notOneLine},
+        {"mnuNewPl", "Bob\u00AD", "New Player Create Failure!" + softHyphen},
+        {"mnuChanPl", "Bob\u00AD", "Change Player Failed!" + softHyphen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

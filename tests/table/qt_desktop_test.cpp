@@ -3,7 +3,9 @@
 #include "tests/table/table_fixture.h"
 
 #include "game/credits.h"
+#include "runtime/files.h"
 #include "runtime/gui/desktop.h"
+#include "runtime/gui/path_text.h"
 #include "table/backup.h"
 
 #include <QAction>
@@ -176,8 +178,9 @@ TEST_F(RealDialogs, SaveDialogAsksAboutReplacingOtherFilesOnly)
         QFile(existing).open(QIODevice::WriteOnly);
 
     runtime::QtDesktop desktop;
+    const runtime::KeptFile accounts(accountsFile());
     const auto refuses = [&](const QString& name) {
-        return table::namesAccountsFile(name, accountsFile());
+        return table::namesAccountsFile(name, accounts);
     };
     const auto choose = [](const QString& name) {
         return [name](QFileDialog* dialog) {
@@ -216,6 +219,39 @@ TEST_F(RealDialogs, SaveDialogAsksAboutReplacingOtherFilesOnly)
     EXPECT_EQ(questions, 2);
 }
 
+// Known limit, pinned so that a change of it shows: Qt's own dialog cannot list a folder
+// whose name is no UTF-8, so with the preset in such a folder it opens at the working
+// folder, and a bare name typed there is a file in the working folder, not beside the
+// accounts file. A full path typed still reaches the odd folder.
+TEST_F(RealDialogs, SaveDialogOpensAboveAFolderWhoseNameIsNoUtf8)
+{
+    const std::filesystem::path odd = accountsFolder() / "caf\xE9 dir";
+    std::filesystem::create_directory(odd);
+    const QString preset = runtime::pathToText(odd / "Players.dat");
+    runtime::QtDesktop desktop;
+    const auto refusesNone = [](const QString&) { return false; };
+    const auto type = [](const QString& text, std::filesystem::path* shown) {
+        return [text, shown](QFileDialog* dialog) {
+            *shown = runtime::textToPath(dialog->directory().absolutePath());
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->setText(text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+    };
+
+    std::filesystem::path shown;
+    whenShown<QFileDialog>(type(QStringLiteral("backup.dat"), &shown));
+    const QString bare = desktop.saveFileName(nullptr, "Save Stats", preset, refusesNone);
+    EXPECT_EQ(shown, std::filesystem::current_path());
+    EXPECT_EQ(runtime::textToPath(bare), std::filesystem::current_path() / "backup.dat");
+
+    const QString full = runtime::pathToText(odd / "backup.dat");
+    whenShown<QFileDialog>(type(full, &shown));
+    EXPECT_EQ(runtime::textToPath(desktop.saveFileName(nullptr, "Save Stats", preset, refusesNone)),
+              odd / "backup.dat");
+}
+
 // Every other name of the preset goes back without a question too, a hard link among
 // them: the backup refuses each at once, and only the file is the same, not the text.
 // The rule is the backup's; the dialog only asks it.
@@ -228,9 +264,8 @@ TEST_F(RealDialogs, SaveDialogAsksNothingAboutAnotherNameOfThePreset)
     const QString preset = QString::fromStdString(accounts.string());
 
     runtime::QtDesktop desktop;
-    const auto refuses = [&](const QString& name) {
-        return table::namesAccountsFile(name, accounts);
-    };
+    const runtime::KeptFile kept(accounts);
+    const auto refuses = [&](const QString& name) { return table::namesAccountsFile(name, kept); };
     for (const char* name : {"elsewhere.dat", "link.dat"}) {
         SCOPED_TRACE(name);
         const QString chosen = QString::fromStdString((accountsFolder() / name).string());

@@ -110,6 +110,9 @@ TEST_F(StartUp, ANameTheFileCannotHoldIsRefusedAndAskedForAgain)
         {"Line1\nLine2", "The Player Named " + q("Line1\u240ALine2") + kNotOneLine + "U+000A."},
         {"Esc\x1B Bell\a Del\x7F", "The Player Named " + q("Esc\u241B Bell\u2407 Del\u2421") +
                                        kNotOneLine + "U+001B, U+0007, U+007F."},
+        // A soft hyphen is stored but shows as nothing: it is quoted as the replacement
+        // character, where it stands.
+        {"????\u00AD", "The Player Named " + q("????\uFFFD") + kNotOneLine + "U+00AD."},
     };
     for (const Refusal& r : refusals)
         desktop.inputAnswers.push_back(r.typed);
