@@ -99,7 +99,9 @@ TEST_F(StatsWindow, NewPlayerShowsZerosAndNeverWon)
         EXPECT_EQ(value(i), ".000") << i;
 }
 
-TEST_F(StatsWindow, PercentagesAreSharesOfHandsPlayed)
+// The shares are the statistics rule's (tests/game); the window writes each as the
+// fixed-point text of its row, with ".000" for none.
+TEST_F(StatsWindow, PercentagesShowAsFixedPointText)
 {
     struct Case
     {
@@ -250,26 +252,17 @@ TEST_F(StatsWindow, NameIsTrimmedAndNegativeBalanceKeepsItsSign)
     EXPECT_EQ(value(kCredits), "-35");
 }
 
-TEST_F(StatsWindow, LastWinDatesRoundToNeverWonOnlyAtZeroDays)
+// Which dates count as never won is the statistics rule's (tests/game); the window shows
+// "Never Won" for those and the date as text for the others, each in its own row.
+TEST_F(StatsWindow, LastWinsShowAsDatesOrNeverWon)
 {
-    struct Case
-    {
-        double date;
-        bool never;
-    };
-    const Case cases[] = {{0.0, true},  {0.4, true},  {0.5, true},   {-0.5, true},
-                          {0.6, false}, {1.5, false}, {-0.6, false}, {45000.75, false}};
-    for (const Case& c : cases) {
-        rec.lastRoyalFlush = c.date;
-        rec.lastDeucesRoyal = 0;
-        rec.lastFourDeuces = c.date;
-        fill();
-        const QString expected =
-            c.never ? QStringLiteral("Never Won") : runtime::dateToText(c.date);
-        EXPECT_EQ(value(kLastRoyalFlush), expected) << c.date;
-        EXPECT_EQ(value(kLastDeucesRoyal), "Never Won") << c.date;
-        EXPECT_EQ(value(kLastFourDeuces), expected) << c.date;
-    }
+    rec.lastRoyalFlush = 45000.75;
+    rec.lastDeucesRoyal = 0.4;
+    rec.lastFourDeuces = 45001.25;
+    fill();
+    EXPECT_EQ(value(kLastRoyalFlush), runtime::dateToText(45000.75));
+    EXPECT_EQ(value(kLastDeucesRoyal), "Never Won");
+    EXPECT_EQ(value(kLastFourDeuces), runtime::dateToText(45001.25));
 }
 
 TEST_F(StatsWindow, DamagedRecordShowsWithoutCrashing)
