@@ -174,12 +174,14 @@ int followLinks(std::filesystem::path& path)
 // Reads until size bytes are in or the file ends, whichever comes first; got tells how
 // many came. A read may answer with less than was asked for, or be interrupted by a
 // signal before it read anything: both are carried on. Answers 0 or the errno of the
-// failing read.
-int readFully(int fd, std::byte* data, std::size_t size, std::size_t& got)
+// failing read. `readSome` is one read or pread of what is still missing, given how
+// much is in already.
+template <typename ReadSome>
+int readUntilFullOrEnd(std::byte* data, std::size_t size, std::size_t& got, ReadSome readSome)
 {
     got = 0;
     while (got < size) {
-        const ssize_t n = ::read(fd, data + got, size - got);
+        const ssize_t n = readSome(data + got, size - got, static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -192,22 +194,21 @@ int readFully(int fd, std::byte* data, std::size_t size, std::size_t& got)
     return 0;
 }
 
+// As readUntilFullOrEnd, from the descriptor's own offset.
+int readFully(int fd, std::byte* data, std::size_t size, std::size_t& got)
+{
+    return readUntilFullOrEnd(data, size, got, [fd](std::byte* to, std::size_t count, off_t) {
+        return ::read(fd, to, count);
+    });
+}
+
 // As readFully, from an offset, leaving the descriptor's own offset alone.
 int readFullyAt(int fd, std::byte* data, std::size_t size, off_t offset, std::size_t& got)
 {
-    got = 0;
-    while (got < size) {
-        const ssize_t n = ::pread(fd, data + got, size - got, offset + static_cast<off_t>(got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return 0;
+    return readUntilFullOrEnd(data, size, got,
+                              [fd, offset](std::byte* to, std::size_t count, off_t done) {
+                                  return ::pread(fd, to, count, offset + done);
+                              });
 }
 
 // Reads until end of file. Answers 0 or the errno of the failing read.

@@ -1,5 +1,7 @@
 #include "runtime/windows1252.h"
 
+#include "runtime/utf8.h"
+
 #include <algorithm>
 
 namespace runtime {
@@ -39,55 +41,14 @@ constexpr char32_t kInvalid = 0xFFFD;
 // a character the code page does not hold, which then becomes '?'.
 char32_t nextCodePoint(std::string_view text, std::size_t& i)
 {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80)
-        return lead;
-    std::size_t extra;
-    char32_t code;
-    char32_t least;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        code = lead & 0x1F;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        code = lead & 0x0F;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        code = lead & 0x07;
-        least = 0x10000;
-    } else {
+    char32_t code = 0;
+    const std::size_t length = decodeUtf8(text, i, code);
+    if (length == 0) {
+        ++i;
         return kInvalid;
     }
-    std::size_t j = i;
-    for (std::size_t k = 0; k < extra; ++k, ++j) {
-        if (j >= text.size())
-            return kInvalid;
-        const auto next = static_cast<unsigned char>(text[j]);
-        if ((next & 0xC0) != 0x80)
-            return kInvalid;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return kInvalid;
-    i = j;
+    i += length;
     return code;
-}
-
-// Only for characters of the code page, which all lie in the basic plane.
-void appendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 } // namespace
