@@ -10,7 +10,6 @@
 #include "assets/web_pages.h"
 #include "players/player_record.h"
 #include "runtime/gui/form.h"
-#include "runtime/text.h"
 #include "tests/assets/image_checks.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/top_level.h"
@@ -502,7 +501,7 @@ TEST(InformationWindows, StatisticsFiguresStandOnTheirCaptionsLineAndKeepClearOf
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     players::PlayerRecord r;
-    r.playerName = runtime::toNameField("Ann");
+    r.playerName = players::toNameField("Ann");
     r.dateCreated = 45288.9999; // a date and time of the widest form
     r.lastRoyalFlush = r.lastDeucesRoyal = r.lastFourDeuces = r.dateCreated;
     r.credits = -32768;
