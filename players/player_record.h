@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/hand_classes.h"
 #include "runtime/oledate.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ constexpr std::int16_t creditsWithinRecord(std::int64_t credits)
 }
 
 // The counter of each paying class, best first: entry k - 1 counts class k.
-inline constexpr std::array<std::int16_t PlayerRecord::*, 10> kClassCounters = {
+inline constexpr std::array<std::int16_t PlayerRecord::*, cards::kPayingClasses> kClassCounters = {
     &PlayerRecord::royalFlushes,  &PlayerRecord::fourDeuces,      &PlayerRecord::deucesRoyals,
     &PlayerRecord::fiveOfAKinds,  &PlayerRecord::straightFlushes, &PlayerRecord::fourOfAKinds,
     &PlayerRecord::fullHouses,    &PlayerRecord::flushes,         &PlayerRecord::straights,
