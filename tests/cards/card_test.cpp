@@ -209,6 +209,34 @@ TEST(NumbersToCards, MapsNumbersToSuitAndValue)
     EXPECT_EQ(dealt[0], unchanged);
 }
 
+// Card numbers and cards name each other one to one, and only inside the deck: the
+// shuffle, the card notation and the card faces all ask these.
+TEST(Deck, NumbersAndCardsMatchOneToOneInsideTheDeck)
+{
+    for (int number = -1; number <= 54; ++number) {
+        const bool inDeck = number >= 1 && number <= 52;
+        EXPECT_EQ(cards::isCardNumber(number), inDeck) << "number " << number;
+        if (!inDeck)
+            continue;
+        std::array<CardNumber, 2> numbers{0, static_cast<CardNumber>(number)};
+        std::array<Card, 2> dealt{};
+        cards::numbersToCards(1, numbers, dealt);
+        EXPECT_TRUE(cards::isCard(dealt[1])) << "number " << number;
+        EXPECT_EQ(cards::numberOf(dealt[1]), number);
+    }
+    struct Case
+    {
+        int suit, value;
+        bool card;
+    };
+    const Case cases[] = {
+        {0, 1, true},  {3, 13, true}, {2, 2, true},   {-1, 5, false},
+        {4, 5, false}, {1, 0, false}, {1, 14, false}, {65536, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cards::isCard(c.suit, c.value), c.card) << c.suit << ", " << c.value;
+}
+
 TEST(NumbersToCards, TouchesOnlyElementsOneToN)
 {
     // The spans are cut from the middle of larger arrays, so a step outside them lands on
