@@ -186,7 +186,7 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
 
     struct Case
     {
-        const char* name;
+        std::string name;
         bool found;
         std::int32_t pos;
         const char* stored; // the name as created, when found
@@ -197,6 +197,10 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
         {"  CAROL   ", true, 185, "Carol"},
         {"bob smith", true, 93, "  Bob Smith"},
         {"BOB SMITH ", true, 93, "  Bob Smith"},
+        // Blanks typed after the name push the typing past 30 characters; the name
+        // itself still fits a record, so it is compared whole, not by its first 30.
+        {"  Bob Smith" + std::string(25, ' '), true, 93, "  Bob Smith"},
+        {"Bob Smith" + std::string(25, ' '), true, 93, "  Bob Smith"},
         {"Bob  Smith", false, 277, nullptr}, // blanks inside the name count
         {"\tCarol", false, 277, nullptr},    // only blanks are stripped
         {"Caro", false, 277, nullptr},
