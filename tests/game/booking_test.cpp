@@ -26,30 +26,9 @@ cards::HandClass handClass(int k)
     return static_cast<cards::HandClass>(k);
 }
 
-// A player with some history, so that a counter or date that moves by mistake shows.
 PlayerRecord playedRecord()
 {
-    PlayerRecord r;
-    r.playerName = "Booked" + std::string(24, ' ');
-    r.dateCreated = 45000.5;
-    r.credits = -5;
-    r.royalFlushes = 1;
-    r.fourDeuces = 2;
-    r.deucesRoyals = 3;
-    r.fiveOfAKinds = 4;
-    r.straightFlushes = 5;
-    r.fourOfAKinds = 6;
-    r.fullHouses = 7;
-    r.flushes = 8;
-    r.straights = 9;
-    r.threeOfAKinds = 10;
-    r.handsWon = 55;
-    r.handsLost = 45;
-    r.handsPlayed = 100;
-    r.lastRoyalFlush = 45001.25;
-    r.lastDeucesRoyal = 45002.25;
-    r.lastFourDeuces = 45003.25;
-    return r;
+    return test_records::withHistory("Booked", -5);
 }
 
 class Booking : public ::testing::Test

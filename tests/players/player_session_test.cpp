@@ -36,10 +36,7 @@ constexpr std::int16_t kMin = std::numeric_limits<std::int16_t>::min();
 
 PlayerRecord account(const std::string& name, std::int16_t credits)
 {
-    PlayerRecord rec;
-    rec.playerName = name + std::string(30 - name.size(), ' ');
-    rec.dateCreated = 44000.5;
-    rec.credits = credits;
+    PlayerRecord rec = test_records::account(name, credits);
     rec.handsPlayed = 10;
     rec.handsWon = 4;
     rec.handsLost = 6;
@@ -118,8 +115,7 @@ TEST_F(Session, StartFindsOrCreates)
         const players::SessionResult started = fresh.start(c.answer);
         EXPECT_EQ(started.outcome, c.outcome);
         EXPECT_TRUE(started.status.ok()) << started.status.message();
-        EXPECT_EQ(fresh.player().playerName,
-                  c.storedName + std::string(30 - c.storedName.size(), ' '));
+        EXPECT_EQ(fresh.player().playerName, test_records::nameField(c.storedName));
         EXPECT_EQ(fresh.player().credits, c.credits);
         EXPECT_EQ(fresh.position(), c.position);
         EXPECT_EQ(records(), c.recordsAfter);
