@@ -1,6 +1,7 @@
 #include "assets/card_faces.h"
 
 #include "assets/painting.h"
+#include "cards/card.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,7 +36,7 @@ QString rankText(int value)
 QString cardElementName(int suit, int value)
 {
     static const char* const kSuits[] = {"spade", "diamond", "club", "heart"};
-    if (suit < 0 || suit > 3 || value < 1 || value > 13)
+    if (!cards::isCard(suit, value))
         return {};
     const QString prefix = QLatin1String(kSuits[suit]) + u'_';
     switch (value) {
@@ -91,7 +92,7 @@ QImage plainCardFace(int suit, int value, qreal devicePixelRatio)
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, 5, 5);
 
-    const bool known = suit >= 0 && suit <= 3 && value >= 1 && value <= 13;
+    const bool known = cards::isCard(suit, value);
     if (!known) {
         painter.end();
         return image;

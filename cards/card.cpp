@@ -12,8 +12,6 @@ namespace cards {
 
 namespace {
 
-constexpr int kDeckSize = 52;
-
 // The elements 1..n are used; a count larger than the array would write outside it, so
 // stop at the array's last element.
 int usableCount(int n, std::size_t arraySize)
@@ -73,22 +71,10 @@ void numbersToCards(std::int16_t n, std::span<const CardNumber> numbers, std::sp
     const int count = usableCount(n, std::min(numbers.size(), cards.size()));
     for (int i = 1; i <= count; ++i) {
         const CardNumber x = numbers[i];
-        if (x >= 1 && x <= 13) {
-            cards[i].suit = Spades;
-            cards[i].value = x;
-        }
-        if (x >= 14 && x <= 26) {
-            cards[i].suit = Diamonds;
-            cards[i].value = static_cast<std::int16_t>(x - 13);
-        }
-        if (x >= 27 && x <= 39) {
-            cards[i].suit = Clubs;
-            cards[i].value = static_cast<std::int16_t>(x - 26);
-        }
-        if (x >= 40 && x <= 52) {
-            cards[i].suit = Hearts;
-            cards[i].value = static_cast<std::int16_t>(x - 39);
-        }
+        if (!isCardNumber(x))
+            continue;
+        cards[i].suit = static_cast<std::int16_t>((x - 1) / kValuesPerSuit);
+        cards[i].value = static_cast<std::int16_t>((x - 1) % kValuesPerSuit + 1);
     }
 }
 

@@ -23,8 +23,31 @@ struct Card
 
 constexpr std::int16_t kDeuce = 2;
 
-// A card number 1..52 is 13 * suit + value.
+// Every card there is: four suits of thirteen values. A card outside them is only ever
+// a mark that a test or a damaged value made.
+inline constexpr int kValuesPerSuit = 13;
+inline constexpr int kDeckSize = 4 * kValuesPerSuit;
+
+constexpr bool isCard(int suit, int value)
+{
+    return suit >= Spades && suit <= Hearts && value >= 1 && value <= kValuesPerSuit;
+}
+constexpr bool isCard(const Card& card)
+{
+    return isCard(card.suit, card.value);
+}
+
+// The shuffle deals card numbers: 1..kDeckSize, 13 * suit + value.
 using CardNumber = std::int16_t;
+
+constexpr bool isCardNumber(int number)
+{
+    return number >= 1 && number <= kDeckSize;
+}
+constexpr CardNumber numberOf(const Card& card)
+{
+    return static_cast<CardNumber>(kValuesPerSuit * card.suit + card.value);
+}
 
 using Hand = std::array<Card, 5>;
 
@@ -32,8 +55,8 @@ using Hand = std::array<Card, 5>;
 // deck[0] and anything past n stay untouched.
 void shuffle(std::int16_t n, std::span<CardNumber> deck, runtime::RandomSource& random);
 
-// cards[i] takes the suit and value of numbers[i] for i = 1..n; a number outside
-// 1..52 leaves cards[i] as it was.
+// cards[i] takes the suit and value of numbers[i] for i = 1..n; a number that is no
+// card leaves cards[i] as it was.
 void numbersToCards(std::int16_t n, std::span<const CardNumber> numbers, std::span<Card> cards);
 
 // Stable sort ascending by value (Aces first, Kings last).

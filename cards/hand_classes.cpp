@@ -1,6 +1,8 @@
 #include "cards/hand_classes.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 
 namespace cards {
 
@@ -304,7 +306,8 @@ HandClass classifyHand(const Hand& hand)
         isStraightFlush(hand), isFourOfAKind(hand),  isFullHouse(hand),   isFlush(hand),
         isStraight(hand),      isThreeOfAKind(hand),
     };
-    for (int i = 0; i < 10; ++i) {
+    static_assert(std::size(answers) == kPayingClasses, "one test for each paying class");
+    for (std::size_t i = 0; i < std::size(answers); ++i) {
         if (answers[i]) {
             return static_cast<HandClass>(i + 1);
         }

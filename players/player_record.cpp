@@ -69,6 +69,13 @@ bool sameDate(runtime::OleDate a, runtime::OleDate b)
 
 } // namespace
 
+std::string toNameField(std::string_view windows1252)
+{
+    std::string field(windows1252.substr(0, kNameSize));
+    field.resize(kNameSize, ' ');
+    return field;
+}
+
 bool PlayerRecord::operator==(const PlayerRecord& other) const
 {
     return playerName == other.playerName && sameDate(dateCreated, other.dateCreated) &&

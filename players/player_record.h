@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/hand_classes.h"
 #include "runtime/oledate.h"
 
 #include <algorithm>
@@ -13,11 +14,20 @@
 
 namespace players {
 
+// Where the name stands in a record image: every other width and offset of a name,
+// in the store's search and in the record, is read from here.
+constexpr std::size_t kNameAt = 0;
+constexpr std::size_t kNameSize = 30;
+
+// Cut after the 30th byte or filled up with blanks to 30: the name field as a record
+// holds it. Counts bytes, so it takes a name already in the Windows-1252 code page.
+std::string toNameField(std::string_view windows1252);
+
 // One player's account. The name is held as the accounts file holds it: exactly 30
 // bytes in the Windows-1252 code page, cut or padded with blanks.
 struct PlayerRecord
 {
-    std::string playerName = std::string(30, ' ');
+    std::string playerName = std::string(kNameSize, ' ');
     runtime::OleDate dateCreated = 0;
     std::int16_t credits = 0;
     std::int16_t handsLost = 0;
@@ -50,7 +60,7 @@ constexpr std::int16_t creditsWithinRecord(std::int64_t credits)
 }
 
 // The counter of each paying class, best first: entry k - 1 counts class k.
-inline constexpr std::array<std::int16_t PlayerRecord::*, 10> kClassCounters = {
+inline constexpr std::array<std::int16_t PlayerRecord::*, cards::kPayingClasses> kClassCounters = {
     &PlayerRecord::royalFlushes,  &PlayerRecord::fourDeuces,      &PlayerRecord::deucesRoyals,
     &PlayerRecord::fiveOfAKinds,  &PlayerRecord::straightFlushes, &PlayerRecord::fourOfAKinds,
     &PlayerRecord::fullHouses,    &PlayerRecord::flushes,         &PlayerRecord::straights,
@@ -68,13 +78,11 @@ using RecordImage = std::array<std::byte, kRecordSize>;
 RecordImage toImage(const PlayerRecord& rec);
 PlayerRecord fromImage(std::span<const std::byte, kRecordSize> image);
 
-// Where the name stands in an image. A search compares the name of every record on
-// file, and reads it here in place rather than decoding whole records.
-constexpr std::size_t kNameAt = 0;
-constexpr std::size_t kNameSize = 30;
 static_assert(kNameAt + kNameSize <= kRecordSize);
 
-// The stored name's bytes (Windows-1252, blank-filled), pointing into the image.
+// The stored name's bytes (Windows-1252, blank-filled), pointing into the image. A
+// search compares the name of every record on file, and reads it here in place rather
+// than decoding whole records.
 inline std::string_view nameInImage(std::span<const std::byte, kRecordSize> image)
 {
     return {reinterpret_cast<const char*>(image.data() + kNameAt), kNameSize};

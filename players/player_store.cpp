@@ -56,7 +56,7 @@ SearchKey searchKey(std::string_view name)
         key.cutName = key.plain.substr(0, kNameSize);
         // Thirty blanks or more before the name leave nothing of it in the cut; that
         // record is the player whose name is blanks only, not this one.
-        key.cutAsTyped = runtime::toNameField(lower);
+        key.cutAsTyped = toNameField(lower);
         if (runtime::trim(key.cutAsTyped).empty())
             key.cutAsTyped = key.cutName;
     }
@@ -168,7 +168,7 @@ PlayerRecord PlayerStore::makeRecord(std::string_view name, std::int32_t startCr
     const std::size_t end = kept.find_last_not_of(' ');
     if (end != std::string_view::npos && end >= kNameSize)
         kept.remove_prefix(kept.find_first_not_of(' '));
-    rec.playerName = runtime::toNameField(kept);
+    rec.playerName = toNameField(kept);
     rec.dateCreated = m_clock();
     rec.credits = creditsWithinRecord(startCredits);
     return rec;

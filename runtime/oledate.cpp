@@ -9,17 +9,19 @@ namespace runtime {
 namespace {
 
 // 1 January 1970, the start of the system clock, as a date.
-constexpr double kUnixEpochDays = 25569.0;
-constexpr double kSecondsPerDay = 86400.0;
-constexpr std::int64_t kWholeSecondsPerDay = 86400;
+constexpr double kUnixEpochDays = static_cast<double>(
+    (std::chrono::sys_days{std::chrono::January / 1 / 1970} - std::chrono::sys_days{kDayZero})
+        .count());
+static_assert(kUnixEpochDays == 25569.0);
+constexpr double kDayLength = static_cast<double>(kSecondsPerDay);
 
 // dayNumber counts whole days from 30 December 1899; the time moves to the day it
 // falls on first, so what is left is a fraction of a day in [0, 1].
 OleDate fromDayAndTime(double dayNumber, double secondsOfDay)
 {
-    const double carried = std::floor(secondsOfDay / kSecondsPerDay);
+    const double carried = std::floor(secondsOfDay / kDayLength);
     dayNumber += carried;
-    const double fraction = (secondsOfDay - carried * kSecondsPerDay) / kSecondsPerDay;
+    const double fraction = (secondsOfDay - carried * kDayLength) / kDayLength;
     if (dayNumber >= 0.0)
         return dayNumber + fraction;
 
@@ -54,10 +56,10 @@ OleDate dateFromClock(std::time_t seconds, long nanoseconds)
         offset = local.tm_gmtoff;
     }
     const std::int64_t localSeconds = static_cast<std::int64_t>(seconds) + offset;
-    std::int64_t days = localSeconds / kWholeSecondsPerDay;
-    std::int64_t secondsOfDay = localSeconds % kWholeSecondsPerDay;
+    std::int64_t days = localSeconds / kSecondsPerDay;
+    std::int64_t secondsOfDay = localSeconds % kSecondsPerDay;
     if (secondsOfDay < 0) {
-        secondsOfDay += kWholeSecondsPerDay;
+        secondsOfDay += kSecondsPerDay;
         --days;
     }
     return fromDayAndTime(kUnixEpochDays + static_cast<double>(days),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -11,6 +12,11 @@ namespace runtime {
 // (negative) day and the time of day is taken away from it, so 29 December 1899 at
 // 6 o'clock is -1.25; every reader and writer of dates keeps to this.
 using OleDate = double;
+
+// Day 0 of the count, and the length of a day that the fraction is a share of.
+inline constexpr std::chrono::year_month_day kDayZero{std::chrono::year{1899},
+                                                      std::chrono::December, std::chrono::day{30}};
+inline constexpr std::int64_t kSecondsPerDay = 86400;
 
 // The current local date and time (universal time when the system knows no local time).
 OleDate now();

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 namespace runtime {
@@ -66,25 +65,6 @@ float ClockRandom::next()
     // std::generate_canonical<float> may round up to 1.0; 24 bits never do.
     const auto bits = static_cast<std::uint32_t>(m_engine()) >> 8;
     return static_cast<float>(bits) * 0x1p-24f;
-}
-
-ScriptedRandom::ScriptedRandom(std::vector<float> values) : m_values(std::move(values))
-{
-    if (m_values.empty()) {
-        throw std::invalid_argument("ScriptedRandom needs at least one value");
-    }
-}
-
-void ScriptedRandom::reseed()
-{
-    ++m_reseeds;
-}
-
-float ScriptedRandom::next()
-{
-    const float value = m_values[m_next];
-    m_next = (m_next + 1) % m_values.size();
-    return value;
 }
 
 } // namespace runtime

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <random>
-#include <vector>
 
 namespace runtime {
 
@@ -39,24 +38,6 @@ private:
     std::function<std::uint32_t()> m_entropy;
     std::mt19937 m_engine;
     std::uint64_t m_reseeds = 0;
-};
-
-// Plays back a fixed list of values, round and round, so tests can deal known cards.
-// Reseeding only counts; it does not rewind the list. The values are played back as
-// given, even outside 0..1, so callers can be tested against them. Throws
-// std::invalid_argument for an empty list.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    explicit ScriptedRandom(std::vector<float> values);
-    void reseed() override;
-    float next() override;
-    int reseedCount() const noexcept { return m_reseeds; }
-
-private:
-    std::vector<float> m_values;
-    std::size_t m_next = 0;
-    int m_reseeds = 0;
 };
 
 } // namespace runtime

@@ -5,12 +5,6 @@
 
 namespace runtime {
 
-namespace {
-
-constexpr std::size_t kFixedWidth = 30;
-
-} // namespace
-
 std::string_view trim(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -19,13 +13,6 @@ std::string_view trim(std::string_view text)
     }
     const auto last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
-}
-
-std::string toNameField(std::string_view text)
-{
-    std::string fixed(text.substr(0, kFixedWidth));
-    fixed.resize(kFixedWidth, ' ');
-    return fixed;
 }
 
 std::vector<std::string> invisibleCharacters(std::string_view utf8)

@@ -11,10 +11,6 @@ namespace runtime {
 // Removes leading and trailing blanks (the space character only).
 std::string_view trim(std::string_view text);
 
-// Cut after the 30th character or filled up with blanks to 30. Counts bytes: meant for
-// text in a one-byte code page, as the accounts file holds names.
-std::string toNameField(std::string_view text);
-
 // The characters in UTF-8 text that show as nothing of their own: the control
 // characters (C0, DEL and C1: line breaks, tabs, escape, bell and the like) and the soft
 // hyphen, which the accounts file can hold (byte 0xAD) but which shows only where a

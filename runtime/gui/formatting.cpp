@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -16,9 +17,15 @@ namespace {
 // runs down to (but not onto) the whole number before it.
 constexpr double kDayBeforeFirst = -657435.0;
 constexpr double kLastDayEnd = 2958466.0;
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr char16_t kRightToLeftIsolate = u'\u2067';
 constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+
+// Qt builds a QDate from a std::chrono date only with a newer standard library.
+QDate toQDate(std::chrono::year_month_day date)
+{
+    return QDate(static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}),
+                 static_cast<int>(unsigned{date.day()}));
+}
 
 // Rewrites the unquoted runs of one pattern letter in a Qt date/time format.
 template <class Rewrite> QString rewriteRuns(const QString& format, QChar letter, Rewrite rewrite)
@@ -134,7 +141,7 @@ QString dateToText(OleDate date, const QLocale& locale)
         ++days;
     }
 
-    QDate day = QDate(1899, 12, 30).addDays(days);
+    QDate day = toQDate(kDayZero).addDays(days);
     const QDate lastDay(9999, 12, 31);
     if (day > lastDay) {
         // The last half second of the range keeps its day rather than open the year 10000.

@@ -1,7 +1,7 @@
-#include "tests/support/card_notation.h"
-
 #include "cards/card.h"
-#include "runtime/random.h"
+
+#include "tests/support/card_notation.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(Shuffle, ScriptedExtremesDealTheWholeDeckInOrder)
     };
     for (const Case c : {Case{0.0f, true}, Case{kJustBelowOne, false}}) {
         SCOPED_TRACE(c.r);
-        runtime::ScriptedRandom random({c.r});
+        cards_testing::ScriptedRandom random({c.r});
         auto deck = markedDeck();
         cards::shuffle(52, deck, random);
         for (int k = 1; k <= 52; ++k) {
@@ -60,7 +60,7 @@ TEST(Shuffle, DrawIsThePosThSmallestCardLeft)
     // pos = floor(remaining * r + 1): 52 * 0.5 + 1 = 27 takes 27; then 51 * 0.5 + 1 = 26.5
     // takes the 26th smallest left, 26; then 50 * 0.25 + 1 = 13.5 takes 13; then
     // 49 * 0.999 + 1 = 49.95 takes the 49th smallest of 1..52 without 13, 26, 27: 52.
-    runtime::ScriptedRandom random({0.5f, 0.5f, 0.25f, 0.999f});
+    cards_testing::ScriptedRandom random({0.5f, 0.5f, 0.25f, 0.999f});
     auto deck = markedDeck();
     cards::shuffle(4, deck, random);
     EXPECT_EQ((std::vector<CardNumber>(deck.begin() + 1, deck.begin() + 5)),
@@ -74,7 +74,7 @@ TEST(Shuffle, NothingIsRoundedBeforeTheFloor)
     // Worked out in float, the sum rounds up to 33 and would take the 33rd.
     const float r = std::nextafter(32.0f / 52.0f, 0.0f);
     ASSERT_EQ(52.0f * r + 1.0f, 33.0f) << "the case only shows the fault if float rounds up";
-    runtime::ScriptedRandom random({r});
+    cards_testing::ScriptedRandom random({r});
     auto deck = markedDeck();
     cards::shuffle(1, deck, random);
     EXPECT_EQ(deck[1], 32);
@@ -120,7 +120,7 @@ TEST(Shuffle, EveryCardBoundaryFallsWhereExactArithmeticPutsIt)
         for (const float r : values) {
             std::vector<float> script(static_cast<std::size_t>(before), 0.0f);
             script.push_back(r);
-            runtime::ScriptedRandom random(script);
+            cards_testing::ScriptedRandom random(script);
             auto deck = markedDeck();
             cards::shuffle(static_cast<std::int16_t>(before + 1), deck, random);
             ASSERT_EQ(deck[before + 1], before + exactPosition(remaining, r))
@@ -136,7 +136,7 @@ TEST(Shuffle, OutOfRangeValuesStayInsideThePool)
     // A faulty source must not make the shuffle read or deal outside the cards left.
     for (const float r : {-0.5f, 1.0f, 7.0f, NAN, INFINITY, -INFINITY}) {
         SCOPED_TRACE(r);
-        runtime::ScriptedRandom random({r});
+        cards_testing::ScriptedRandom random({r});
         auto deck = markedDeck();
         cards::shuffle(52, deck, random);
         std::set<CardNumber> dealt(deck.begin() + 1, deck.begin() + 53);
@@ -173,7 +173,7 @@ TEST(Shuffle, CountsOutsideTheDeckOrArrayWriteNothingBeyondIt)
     for (const Case c :
          {Case{0, 54, 0}, Case{-3, 54, 0}, Case{60, 54, 52}, Case{10, 6, 5}, Case{10, 0, 0}}) {
         SCOPED_TRACE(c.n);
-        runtime::ScriptedRandom random({0.0f});
+        cards_testing::ScriptedRandom random({0.0f});
         auto deck = markedDeck();
         cards::shuffle(c.n, std::span(deck).first(c.arraySize), random);
         EXPECT_EQ(random.reseedCount(), 1) << "the generator is reseeded on every call";
@@ -207,6 +207,34 @@ TEST(NumbersToCards, MapsNumbersToSuitAndValue)
         EXPECT_EQ(dealt[i + 1], cases[i].card) << "number " << cases[i].number;
     }
     EXPECT_EQ(dealt[0], unchanged);
+}
+
+// Card numbers and cards name each other one to one, and only inside the deck: the
+// shuffle, the card notation and the card faces all ask these.
+TEST(Deck, NumbersAndCardsMatchOneToOneInsideTheDeck)
+{
+    for (int number = -1; number <= 54; ++number) {
+        const bool inDeck = number >= 1 && number <= 52;
+        EXPECT_EQ(cards::isCardNumber(number), inDeck) << "number " << number;
+        if (!inDeck)
+            continue;
+        std::array<CardNumber, 2> numbers{0, static_cast<CardNumber>(number)};
+        std::array<Card, 2> dealt{};
+        cards::numbersToCards(1, numbers, dealt);
+        EXPECT_TRUE(cards::isCard(dealt[1])) << "number " << number;
+        EXPECT_EQ(cards::numberOf(dealt[1]), number);
+    }
+    struct Case
+    {
+        int suit, value;
+        bool card;
+    };
+    const Case cases[] = {
+        {0, 1, true},  {3, 13, true}, {2, 2, true},   {-1, 5, false},
+        {4, 5, false}, {1, 0, false}, {1, 14, false}, {65536, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cards::isCard(c.suit, c.value), c.card) << c.suit << ", " << c.value;
 }
 
 TEST(NumbersToCards, TouchesOnlyElementsOneToN)

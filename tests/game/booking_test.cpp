@@ -1,12 +1,12 @@
 #include "game/booking.h"
 
-#include "game/pay_table.h"
 #include "players/player_record.h"
 
 #include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -16,36 +16,19 @@ using test_records::countersAgree;
 using Counter = std::int16_t PlayerRecord::*;
 using LastWin = runtime::OleDate PlayerRecord::*;
 
+// What each class pays, written out rather than read from the pay table, so that a
+// wrong pay table fails here: entry k is class k, entry 0 a lost hand.
+constexpr int kPays[] = {0, 3000, 1000, 125, 80, 50, 20, 20, 15, 10, 5};
+
 // Any number as a class, the ones outside 1 to 10 too.
 cards::HandClass handClass(int k)
 {
     return static_cast<cards::HandClass>(k);
 }
 
-// A player with some history, so that a counter or date that moves by mistake shows.
 PlayerRecord playedRecord()
 {
-    PlayerRecord r;
-    r.playerName = "Booked" + std::string(24, ' ');
-    r.dateCreated = 45000.5;
-    r.credits = -5;
-    r.royalFlushes = 1;
-    r.fourDeuces = 2;
-    r.deucesRoyals = 3;
-    r.fiveOfAKinds = 4;
-    r.straightFlushes = 5;
-    r.fourOfAKinds = 6;
-    r.fullHouses = 7;
-    r.flushes = 8;
-    r.straights = 9;
-    r.threeOfAKinds = 10;
-    r.handsWon = 55;
-    r.handsLost = 45;
-    r.handsPlayed = 100;
-    r.lastRoyalFlush = 45001.25;
-    r.lastDeucesRoyal = 45002.25;
-    r.lastFourDeuces = 45003.25;
-    return r;
+    return test_records::withHistory("Booked", -5);
 }
 
 class Booking : public ::testing::Test
@@ -116,7 +99,7 @@ TEST_F(Booking, ALongSessionKeepsTheSums)
     for (int round = 0; round < 3; ++round) {
         for (std::int16_t k = 0; k <= 10; ++k) {
             game::bookHand(rec, handClass(k), moment);
-            expectedCredits += game::payout(handClass(k));
+            expectedCredits += kPays[k];
             ASSERT_TRUE(countersAgree(rec));
         }
     }
@@ -151,21 +134,47 @@ TEST_F(Booking, SumsStopAtTheSixteenBitLimits)
         EXPECT_EQ(rec.handsLost, 32667) << k;
         EXPECT_EQ(rec.royalFlushes, 0) << k;
         EXPECT_EQ(rec.flushes, 100) << k;
-        EXPECT_EQ(rec.credits, game::payout(handClass(k))) << k;
+        EXPECT_EQ(rec.credits, kPays[k]) << k;
         EXPECT_TRUE(countersAgree(rec)) << k;
     }
+}
 
-    // A damaged record whose class counter is full: it does not wrap to -32768.
-    PlayerRecord damaged;
-    damaged.fourDeuces = 32767;
-    damaged.handsWon = 5;
-    damaged.handsPlayed = 5;
-    game::bookHand(damaged, handClass(2), moment);
-    EXPECT_EQ(damaged.fourDeuces, 32767);
-    EXPECT_EQ(damaged.handsWon, 5);
-    EXPECT_EQ(damaged.handsPlayed, 5);
-    EXPECT_EQ(damaged.credits, 1000);
-    EXPECT_EQ(damaged.lastFourDeuces, moment);
+// Only a damaged record has one counter full while HandsPlayed still has room. Counting
+// on would wrap that counter to -32768, so none of the counters moves; the pay and the
+// date are still booked.
+TEST_F(Booking, AFullCounterOnADamagedRecordNeverWraps)
+{
+    struct Case
+    {
+        const char* full;
+        Counter counter;
+        std::int16_t handClass;
+    };
+    const Case cases[] = {
+        {"Four Deuces", &PlayerRecord::fourDeuces, 2},
+        {"Won, on a win", &PlayerRecord::handsWon, 2},
+        {"Lost, on a loss", &PlayerRecord::handsLost, 0},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord damaged;
+        damaged.handsPlayed = 5;
+        damaged.handsWon = 3;
+        damaged.fourDeuces = 3;
+        damaged.handsLost = 2;
+        damaged.*c.counter = 32767;
+        game::bookHand(damaged, handClass(c.handClass), moment);
+
+        PlayerRecord expected;
+        expected.handsPlayed = 5;
+        expected.handsWon = 3;
+        expected.fourDeuces = 3;
+        expected.handsLost = 2;
+        expected.*c.counter = 32767;
+        expected.credits = static_cast<std::int16_t>(kPays[c.handClass]);
+        if (c.handClass == 2)
+            expected.lastFourDeuces = moment;
+        EXPECT_EQ(damaged, expected) << c.full << " full";
+    }
 }
 
 TEST_F(Booking, ANegativeBalanceIsPaidLikeAnyOther)

@@ -34,14 +34,7 @@ using Prompt = PlayCycle::Prompt;
 
 constexpr double kMoment = 45500.125;
 
-PlayerRecord account(const std::string& name, std::int16_t credits)
-{
-    PlayerRecord rec;
-    rec.playerName = name + std::string(30 - name.size(), ' ');
-    rec.dateCreated = 44000.5;
-    rec.credits = credits;
-    return rec;
-}
+using test_records::account;
 
 class PlayCycleTest : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -46,6 +47,17 @@ TEST(RecordImage, OddDatesComeBackBitForBit)
         EXPECT_EQ(bitsOf(back.lastFourDeuces), bitsOf(date));
         EXPECT_EQ(back, rec); // a record with a NaN date still equals itself
     }
+}
+
+TEST(NameField, CutsOrPadsWithBlanksToThirtyBytes)
+{
+    EXPECT_EQ(players::toNameField(""), std::string(30, ' '));
+    EXPECT_EQ(players::toNameField("Bob"), "Bob" + std::string(27, ' '));
+    const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+    EXPECT_EQ(players::toNameField(thirty), thirty);
+    EXPECT_EQ(players::toNameField(thirty + "456"), thirty);
+    EXPECT_EQ(players::toNameField(std::string_view("a\0b", 3)),
+              std::string("a\0b", 3) + std::string(27, ' '));
 }
 
 TEST(RecordImage, NameIsAlwaysThirtyBytesAndTheGapZero)

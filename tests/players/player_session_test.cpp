@@ -37,10 +37,7 @@ constexpr std::int16_t kMin = std::numeric_limits<std::int16_t>::min();
 
 PlayerRecord account(const std::string& name, std::int16_t credits)
 {
-    PlayerRecord rec;
-    rec.playerName = name + std::string(30 - name.size(), ' ');
-    rec.dateCreated = 44000.5;
-    rec.credits = credits;
+    PlayerRecord rec = test_records::account(name, credits);
     rec.handsPlayed = 10;
     rec.handsWon = 4;
     rec.handsLost = 6;
@@ -119,8 +116,7 @@ TEST_F(Session, StartFindsOrCreates)
         const players::SessionResult started = fresh.start(c.answer);
         EXPECT_EQ(started.outcome, c.outcome);
         EXPECT_TRUE(started.status.ok()) << started.status.message();
-        EXPECT_EQ(fresh.player().playerName,
-                  c.storedName + std::string(30 - c.storedName.size(), ' '));
+        EXPECT_EQ(fresh.player().playerName, test_records::nameField(c.storedName));
         EXPECT_EQ(fresh.player().credits, c.credits);
         EXPECT_EQ(fresh.position(), c.position);
         EXPECT_EQ(records(), c.recordsAfter);
@@ -199,7 +195,7 @@ TEST_F(Session, StartRefusesANameTheFileCannotHold)
     PlayerSession spaced(store, game::kStartCredits);
     EXPECT_EQ(spaced.start("Mary\u00A0Ann").outcome, SessionOutcome::Created);
     EXPECT_EQ(spaced.position(), 369);
-    EXPECT_EQ(spaced.player().playerName, runtime::toNameField("Mary\xA0"
+    EXPECT_EQ(spaced.player().playerName, players::toNameField("Mary\xA0"
                                                                "Ann"));
 }
 
@@ -284,19 +280,39 @@ TEST_F(Session, RejoiningKeepsTheAccountsCountersInStepAndItsBalanceInRange)
     full.handsPlayed = kMax;
     full.handsLost = kMax - 4;
     PlayerRecord poor = account("Bob", kMin + 2);
-    for (const PlayerRecord& rec : {full, poor}) {
+    // Only a damaged record has a class counter full while the totals still have room.
+    PlayerRecord damaged = account("Carol", 100);
+    damaged.deucesRoyals = kMax;
+    struct Case
+    {
+        PlayerRecord onFile;
+        std::int16_t handClass; // played while the file could not be read
+        std::int16_t credits;
+        bool counted;
+    };
+    const Case cases[] = {
+        {full, 3, kMax, false}, // a win of 125 past the balance's limit; Played is full
+        {poor, 0, kMin, true},  // a loss of 5 past the floor
+        {damaged, 3, 220, false},
+    };
+    for (const Case& c : cases) {
+        const PlayerRecord& rec = c.onFile;
         SCOPED_TRACE(rec.playerName);
         breakFile();
         PlayerSession fresh(store, game::kStartCredits);
         (void)fresh.start(rec.playerName);
-        play(fresh, rec.credits > 0 ? 3 : 0); // a win of 125 or a loss of 5
+        play(fresh, c.handClass);
         mendFile({rec});
         ASSERT_TRUE(fresh.save().rejoined);
         const PlayerRecord after = onFile(1);
-        EXPECT_EQ(after.credits, rec.credits > 0 ? kMax : kMin);
-        EXPECT_EQ(after.handsPlayed, rec.handsPlayed + (rec.handsPlayed == kMax ? 0 : 1));
-        EXPECT_TRUE(test_records::countersAgree(after));
-        EXPECT_EQ(after.lastDeucesRoyal, rec.credits > 0 ? kMoment : 0.0);
+        EXPECT_EQ(after.credits, c.credits);
+        const int counted = c.counted ? 1 : 0;
+        EXPECT_EQ(after.handsPlayed, rec.handsPlayed + counted);
+        EXPECT_EQ(after.deucesRoyals, rec.deucesRoyals + (c.handClass == 3 ? counted : 0));
+        if (test_records::countersAgree(rec)) {
+            EXPECT_TRUE(test_records::countersAgree(after));
+        }
+        EXPECT_EQ(after.lastDeucesRoyal, c.handClass == 3 ? kMoment : 0.0);
         EXPECT_EQ(after.lastFourDeuces, rec.lastFourDeuces);
         EXPECT_EQ(after.dateCreated, rec.dateCreated);
     }

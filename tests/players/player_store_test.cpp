@@ -82,10 +82,7 @@ PlayerRecord zoeRecord()
 
 PlayerRecord sentinel()
 {
-    PlayerRecord rec;
-    rec.playerName = "untouched" + std::string(21, ' ');
-    rec.credits = 4242;
-    return rec;
+    return test_records::withHistory("untouched", 4242);
 }
 
 class Store : public ::testing::Test
@@ -186,7 +183,7 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
 
     struct Case
     {
-        const char* name;
+        std::string name;
         bool found;
         std::int32_t pos;
         const char* stored; // the name as created, when found
@@ -197,6 +194,10 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
         {"  CAROL   ", true, 185, "Carol"},
         {"bob smith", true, 93, "  Bob Smith"},
         {"BOB SMITH ", true, 93, "  Bob Smith"},
+        // Blanks typed after the name push the typing past 30 characters; the name
+        // itself still fits a record, so it is compared whole, not by its first 30.
+        {"  Bob Smith" + std::string(25, ' '), true, 93, "  Bob Smith"},
+        {"Bob Smith" + std::string(25, ' '), true, 93, "  Bob Smith"},
         {"Bob  Smith", false, 277, nullptr}, // blanks inside the name count
         {"\tCarol", false, 277, nullptr},    // only blanks are stripped
         {"Caro", false, 277, nullptr},
@@ -211,8 +212,7 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
         EXPECT_EQ(result.found, c.found) << '"' << c.name << '"';
         EXPECT_EQ(result.position, c.pos) << '"' << c.name << '"';
         if (c.found)
-            EXPECT_EQ(rec.playerName,
-                      std::string(c.stored) + std::string(30 - std::string(c.stored).size(), ' '));
+            EXPECT_EQ(rec.playerName, test_records::nameField(c.stored));
         else
             EXPECT_EQ(rec, sentinel()) << '"' << c.name << '"';
     }
@@ -305,9 +305,6 @@ TEST_F(Store, FindsNamesTypedWithManyBlanksAndNamesLongerThanARecord)
 {
     const std::string blanks32(32, ' ');
     const std::string blanks31(31, ' ');
-    const auto nameField = [](const std::string& name) {
-        return name + std::string(30 - name.size(), ' ');
-    };
     Bytes file;
     for (const char* name : {
              "Bob",                            // 1
@@ -318,7 +315,7 @@ TEST_F(Store, FindsNamesTypedWithManyBlanksAndNamesLongerThanARecord)
              "",                               // 461: a name of blanks only
          }) {
         PlayerRecord rec = sentinel();
-        rec.playerName = nameField(name);
+        rec.playerName = test_records::nameField(name);
         const players::RecordImage image = players::toImage(rec);
         file.insert(file.end(), image.begin(), image.end());
     }
@@ -410,8 +407,7 @@ TEST_F(Store, LeadingBlanksGiveWayWhereTheRecordCannotHoldThemWithTheName)
         const players::FindResult miss = fresh.findPlayer(c.typed, rec);
         ASSERT_FALSE(miss.found);
         rec = fresh.makeRecord(c.typed, 200);
-        EXPECT_EQ(rec.playerName, c.stored + std::string(30 - c.stored.size(), ' '))
-            << '"' << c.typed << '"';
+        EXPECT_EQ(rec.playerName, test_records::nameField(c.stored)) << '"' << c.typed << '"';
         ASSERT_TRUE(fresh.savePlayer(rec, miss.position).ok());
         for (const std::string& again : {c.typed, std::string(runtime::trim(c.typed))}) {
             PlayerRecord found;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ios>
 #include <span>
 #include <string>
 #include <vector>
@@ -285,6 +286,25 @@ TEST(CopyFile, CopiesAnEmptyFile)
     writeBytes(dir / "from", {});
     ASSERT_TRUE(copyFile(dir / "from", dir / "to").ok());
     EXPECT_TRUE(readBytes(dir / "to").empty());
+}
+
+// A backup is the accounts file as it stands, its permissions too: a copy that came out
+// private, or open to all, would lock out or let in people the original does not.
+TEST(CopyFile, TheCopyKeepsTheSourcesPermissions)
+{
+    for (const fs::perms mode :
+         {fs::perms(0644), fs::perms(0640), fs::perms(0604), fs::perms(0444), fs::perms(0755)}) {
+        TempFolder dir;
+        writeBytes(dir / "from", bytesOf("the accounts"));
+        fs::permissions(dir / "from", mode);
+        writeBytes(dir / "to", bytesOf("an older backup"));
+        fs::permissions(dir / "to", fs::perms(0666));
+        for (const char* to : {"to", "new"}) {
+            ASSERT_TRUE(copyFile(dir / "from", dir / to).ok());
+            EXPECT_EQ(fs::status(dir / to).permissions(), mode)
+                << to << ": " << std::oct << static_cast<unsigned>(mode);
+        }
+    }
 }
 
 TEST(CopyFile, FailureLeavesSourceDestinationAndFolderAlone)

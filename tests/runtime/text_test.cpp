@@ -30,17 +30,6 @@ TEST(Text, TrimRemovesBlanksOnly)
     }
 }
 
-TEST(Text, Fixed30CutsOrPadsWithBlanks)
-{
-    EXPECT_EQ(runtime::toNameField(""), std::string(30, ' '));
-    EXPECT_EQ(runtime::toNameField("Bob"), "Bob" + std::string(27, ' '));
-    const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
-    EXPECT_EQ(runtime::toNameField(thirty), thirty);
-    EXPECT_EQ(runtime::toNameField(thirty + "456"), thirty);
-    EXPECT_EQ(runtime::toNameField(std::string_view("a\0b", 3)),
-              std::string("a\0b", 3) + std::string(27, ' '));
-}
-
 TEST(Text, IntToTextIsPlainDecimal)
 {
     EXPECT_EQ(runtime::intToText(0), "0");

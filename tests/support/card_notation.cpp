@@ -61,7 +61,7 @@ std::string toNotation(const cards::Hand& hand)
     for (const cards::Card& card : hand) {
         if (!text.empty())
             text += ' ';
-        const bool known = card.value >= 1 && card.value <= 13 && card.suit >= 0 && card.suit <= 3;
+        const bool known = cards::isCard(card);
         text += known ? kRanks[card.value - 1] : '?';
         text += known ? kSuits[card.suit] : '?';
     }

@@ -16,10 +16,10 @@ void DealingRandom::deal(std::string_view tenCards)
     const std::vector<cards::Card> list = parseCards(tenCards);
     if (list.size() != 10)
         throw std::invalid_argument("a deal has ten cards: " + std::string(tenCards));
-    std::vector<int> pool(52);
+    std::vector<int> pool(cards::kDeckSize);
     std::iota(pool.begin(), pool.end(), 1);
     for (const cards::Card& c : list) {
-        const int number = 13 * c.suit + c.value;
+        const int number = cards::numberOf(c);
         const auto it = std::find(pool.begin(), pool.end(), number);
         if (it == pool.end())
             throw std::invalid_argument("card dealt twice in: " + std::string(tenCards));

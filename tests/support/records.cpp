@@ -1,5 +1,6 @@
 #include "tests/support/records.h"
 
+#include <cstddef>
 #include <span>
 
 namespace players {
@@ -18,6 +19,47 @@ void PrintTo(const PlayerRecord& rec, std::ostream* os)
 } // namespace players
 
 namespace test_records {
+
+std::string nameField(std::string_view name)
+{
+    constexpr std::size_t kWidth = 30;
+    if (name.size() > kWidth) {
+        ADD_FAILURE() << '"' << name << "\" does not fit a record's name";
+        return std::string(name.substr(0, kWidth));
+    }
+    return std::string(name) + std::string(kWidth - name.size(), ' ');
+}
+
+players::PlayerRecord account(std::string_view name, std::int16_t credits)
+{
+    players::PlayerRecord rec;
+    rec.playerName = nameField(name);
+    rec.dateCreated = 44000.5;
+    rec.credits = credits;
+    return rec;
+}
+
+players::PlayerRecord withHistory(std::string_view name, std::int16_t credits)
+{
+    players::PlayerRecord rec = account(name, credits);
+    rec.royalFlushes = 1;
+    rec.fourDeuces = 2;
+    rec.deucesRoyals = 3;
+    rec.fiveOfAKinds = 4;
+    rec.straightFlushes = 5;
+    rec.fourOfAKinds = 6;
+    rec.fullHouses = 7;
+    rec.flushes = 8;
+    rec.straights = 9;
+    rec.threeOfAKinds = 10;
+    rec.handsWon = 55;
+    rec.handsLost = 45;
+    rec.handsPlayed = 100;
+    rec.lastRoyalFlush = 45001.25;
+    rec.lastDeucesRoyal = 45002.25;
+    rec.lastFourDeuces = 45003.25;
+    return rec;
+}
 
 ::testing::AssertionResult countersAgree(const players::PlayerRecord& r)
 {

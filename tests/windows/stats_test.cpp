@@ -56,7 +56,7 @@ protected:
     StatsWindow()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        rec.playerName = runtime::toNameField("Ann");
+        rec.playerName = players::toNameField("Ann");
         rec.dateCreated = 45000.25;
         rec.credits = 200;
     }
@@ -245,7 +245,7 @@ TEST_F(StatsWindow, EveryValueInOneDigitStyleAndItsReadingOrder)
 
 TEST_F(StatsWindow, NameIsTrimmedAndNegativeBalanceKeepsItsSign)
 {
-    rec.playerName = runtime::toNameField("   Bob Smith");
+    rec.playerName = players::toNameField("   Bob Smith");
     rec.credits = -35;
     fill();
     EXPECT_EQ(text("lblpname0"), "Bob Smith");

@@ -523,7 +523,7 @@ TEST(InformationWindows, StatisticsFiguresStandOnTheirCaptionsLineAndKeepClearOf
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     players::PlayerRecord r;
-    r.playerName = runtime::toNameField("Ann");
+    r.playerName = players::toNameField("Ann");
     r.dateCreated = 45288.9999; // a date and time of the widest form
     r.lastRoyalFlush = r.lastDeucesRoyal = r.lastFourDeuces = r.dateCreated;
     r.credits = -32768;
