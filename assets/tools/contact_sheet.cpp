@@ -164,7 +164,7 @@ std::optional<TableViews> grabTable()
     players::PlayerStore store(folder.path().toStdString());
     players::PlayerSession session(store, game::kStartCredits);
     QuietDesktop desktop;
-    cards_testing::DealingRandom random;
+    test_support::DealingRandom random;
     table::GameWindow window(session, desktop, random);
     window.startGame();
     QWidget* table = window.centralWidget();

@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace image_checks;
+using namespace test_support;
 
 // The deck drawing this build drew its faces from; empty when it had none.
 const QString kBuildDeck = QStringLiteral(BUILD_CARD_DECK);

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace image_checks {
+namespace test_support {
 
 inline QImage imageOf(const QPixmap& pixmap)
 {
@@ -61,4 +61,4 @@ inline QImage renderAt(QWidget* widget, qreal ratio, const QColor& background = 
     return image;
 }
 
-} // namespace image_checks
+} // namespace test_support

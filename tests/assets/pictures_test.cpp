@@ -20,7 +20,7 @@ using assets::PictureList;
 using assets::Pictures;
 using assets::StatusLine;
 using assets::TablePart;
-using namespace image_checks;
+using namespace test_support;
 
 // ---------------------------------------------------------------------------------------
 // Every list holds its number of pictures at the sizes the windows lay out, whatever the

@@ -19,8 +19,8 @@ namespace {
 using cards::Card;
 using cards::CardNumber;
 using cards::Spades;
-using cards_testing::parseHand;
-using cards_testing::toNotation;
+using test_support::parseHand;
+using test_support::toNotation;
 
 constexpr CardNumber kUntouched = -7;
 
@@ -43,7 +43,7 @@ TEST(Shuffle, ScriptedExtremesDealTheWholeDeckInOrder)
     };
     for (const Case c : {Case{0.0f, true}, Case{kJustBelowOne, false}}) {
         SCOPED_TRACE(c.r);
-        cards_testing::ScriptedRandom random({c.r});
+        test_support::ScriptedRandom random({c.r});
         auto deck = markedDeck();
         cards::shuffle(52, deck, random);
         for (int k = 1; k <= 52; ++k) {
@@ -60,7 +60,7 @@ TEST(Shuffle, DrawIsThePosThSmallestCardLeft)
     // pos = floor(remaining * r + 1): 52 * 0.5 + 1 = 27 takes 27; then 51 * 0.5 + 1 = 26.5
     // takes the 26th smallest left, 26; then 50 * 0.25 + 1 = 13.5 takes 13; then
     // 49 * 0.999 + 1 = 49.95 takes the 49th smallest of 1..52 without 13, 26, 27: 52.
-    cards_testing::ScriptedRandom random({0.5f, 0.5f, 0.25f, 0.999f});
+    test_support::ScriptedRandom random({0.5f, 0.5f, 0.25f, 0.999f});
     auto deck = markedDeck();
     cards::shuffle(4, deck, random);
     EXPECT_EQ((std::vector<CardNumber>(deck.begin() + 1, deck.begin() + 5)),
@@ -74,7 +74,7 @@ TEST(Shuffle, NothingIsRoundedBeforeTheFloor)
     // Worked out in float, the sum rounds up to 33 and would take the 33rd.
     const float r = std::nextafter(32.0f / 52.0f, 0.0f);
     ASSERT_EQ(52.0f * r + 1.0f, 33.0f) << "the case only shows the fault if float rounds up";
-    cards_testing::ScriptedRandom random({r});
+    test_support::ScriptedRandom random({r});
     auto deck = markedDeck();
     cards::shuffle(1, deck, random);
     EXPECT_EQ(deck[1], 32);
@@ -120,7 +120,7 @@ TEST(Shuffle, EveryCardBoundaryFallsWhereExactArithmeticPutsIt)
         for (const float r : values) {
             std::vector<float> script(static_cast<std::size_t>(before), 0.0f);
             script.push_back(r);
-            cards_testing::ScriptedRandom random(script);
+            test_support::ScriptedRandom random(script);
             auto deck = markedDeck();
             cards::shuffle(static_cast<std::int16_t>(before + 1), deck, random);
             ASSERT_EQ(deck[before + 1], before + exactPosition(remaining, r))
@@ -136,7 +136,7 @@ TEST(Shuffle, OutOfRangeValuesStayInsideThePool)
     // A faulty source must not make the shuffle read or deal outside the cards left.
     for (const float r : {-0.5f, 1.0f, 7.0f, NAN, INFINITY, -INFINITY}) {
         SCOPED_TRACE(r);
-        cards_testing::ScriptedRandom random({r});
+        test_support::ScriptedRandom random({r});
         auto deck = markedDeck();
         cards::shuffle(52, deck, random);
         std::set<CardNumber> dealt(deck.begin() + 1, deck.begin() + 53);
@@ -173,7 +173,7 @@ TEST(Shuffle, CountsOutsideTheDeckOrArrayWriteNothingBeyondIt)
     for (const Case c :
          {Case{0, 54, 0}, Case{-3, 54, 0}, Case{60, 54, 52}, Case{10, 6, 5}, Case{10, 0, 0}}) {
         SCOPED_TRACE(c.n);
-        cards_testing::ScriptedRandom random({0.0f});
+        test_support::ScriptedRandom random({0.0f});
         auto deck = markedDeck();
         cards::shuffle(c.n, std::span(deck).first(c.arraySize), random);
         EXPECT_EQ(random.reseedCount(), 1) << "the generator is reseeded on every call";

@@ -8,7 +8,7 @@
 
 namespace {
 
-using cards_testing::sortedHand;
+using test_support::sortedHand;
 
 using ClassCheck = bool (*)(const cards::Hand&);
 
@@ -107,7 +107,7 @@ TEST(ClassChecks, FullHouseSortsItsOwnCopyOfAnUnsortedHand)
         {"KS 7D 7C 7H 7S", "0"}, {"9H KD 5S KH 5C", "0"}, {"2C KD 7H 5S 7D", "0"},
     };
     for (const Case& c : cases) {
-        const cards::Hand dealt = cards_testing::parseHand(c.hand);
+        const cards::Hand dealt = test_support::parseHand(c.hand);
         const cards::Hand copy = dealt;
         EXPECT_EQ(cards::isFullHouse(dealt), c.answers[0] == '1') << c.hand;
         EXPECT_EQ(cards::isFullHouse(dealt), cards::isFullHouse(sortedHand(c.hand))) << c.hand;

@@ -12,7 +12,7 @@
 namespace {
 
 using players::PlayerRecord;
-using test_records::countersAgree;
+using test_support::countersAgree;
 using Counter = std::int16_t PlayerRecord::*;
 using LastWin = runtime::OleDate PlayerRecord::*;
 
@@ -28,7 +28,7 @@ cards::HandClass handClass(int k)
 
 PlayerRecord playedRecord()
 {
-    return test_records::withHistory("Booked", -5);
+    return test_support::withHistory("Booked", -5);
 }
 
 class Booking : public ::testing::Test

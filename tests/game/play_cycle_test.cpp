@@ -25,16 +25,16 @@
 namespace {
 
 using cards::HandClass;
-using cards_testing::DealingRandom;
-using cards_testing::toNotation;
 using game::PlayCycle;
 using players::PlayerRecord;
+using test_support::DealingRandom;
+using test_support::toNotation;
 using Phase = PlayCycle::Phase;
 using Prompt = PlayCycle::Prompt;
 
 constexpr double kMoment = 45500.125;
 
-using test_records::account;
+using test_support::account;
 
 class PlayCycleTest : public ::testing::Test
 {
@@ -44,7 +44,7 @@ protected:
 
     void startWith(const std::vector<PlayerRecord>& records, const char* player)
     {
-        test_records::writeAccounts(file(), records);
+        test_support::writeAccounts(file(), records);
         ASSERT_EQ(session.start(player).outcome, players::SessionOutcome::Loaded);
         cycle.resetShownCredits();
     }
@@ -52,7 +52,7 @@ protected:
     std::filesystem::path file() const { return dir / "Players.dat"; }
     PlayerRecord onFile(std::int32_t position) const
     {
-        return test_records::recordAt(file(), position);
+        return test_support::recordAt(file(), position);
     }
 
     void deal(std::string_view tenCards)
@@ -83,7 +83,7 @@ protected:
         return out;
     }
 
-    test_files::TempFolder dir;
+    test_support::TempFolder dir;
     players::PlayerStore store{dir.path(), [] { return kMoment; }};
     players::PlayerSession session{store, game::kStartCredits};
     DealingRandom random;
@@ -94,7 +94,7 @@ const std::vector<bool> kNoneHeld(5, false);
 
 TEST_F(PlayCycleTest, BeforeTheFirstDealNothingCanBeHeldOrDrawn)
 {
-    const test_files::Bytes before = test_files::readBytes(file());
+    const test_support::Bytes before = test_support::readBytes(file());
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDeal);
     EXPECT_EQ(cycle.prompt(), Prompt::PressDeal);
     EXPECT_FALSE(cycle.hasCards());
@@ -111,7 +111,7 @@ TEST_F(PlayCycleTest, BeforeTheFirstDealNothingCanBeHeldOrDrawn)
     EXPECT_EQ(cycle.prompt(), Prompt::PressDeal);
     EXPECT_EQ(session.player().handsPlayed, 0);
     EXPECT_EQ(random.reseeds, 0);
-    EXPECT_EQ(test_files::readBytes(file()), before);
+    EXPECT_EQ(test_support::readBytes(file()), before);
 }
 
 TEST_F(PlayCycleTest, DealTakesTheStakeAndDealsTenDistinctCards)
@@ -119,7 +119,7 @@ TEST_F(PlayCycleTest, DealTakesTheStakeAndDealsTenDistinctCards)
     // A win before it, so that the deal must take the chart's mark away.
     ASSERT_TRUE(play("2S 7D 7C JH KS  3S 4S 5S 6S 8S", {0, 1, 2, 3, 4}).status.ok());
     ASSERT_EQ(cycle.wonClass(), HandClass::ThreeOfAKind);
-    const test_files::Bytes before = test_files::readBytes(file());
+    const test_support::Bytes before = test_support::readBytes(file());
 
     deal("AS KD TH 2C 7H  3S 4S 5S 6S 8S");
     EXPECT_EQ(random.reseeds, 2) << "a fresh shuffle for every deal";
@@ -133,7 +133,7 @@ TEST_F(PlayCycleTest, DealTakesTheStakeAndDealsTenDistinctCards)
     EXPECT_EQ(cycle.wonClass(), HandClass::None);
     EXPECT_EQ(cycle.shownCredits(), 195);
     EXPECT_EQ(session.player().credits, 195);
-    EXPECT_EQ(test_files::readBytes(file()), before) << "the deal writes nothing";
+    EXPECT_EQ(test_support::readBytes(file()), before) << "the deal writes nothing";
 
     // A second deal waits for the draw: no second stake, the same cards.
     random.deal("QS QD QC QH KC  3D 4D 5D 6D 8D");
@@ -201,7 +201,7 @@ TEST_P(Settles, ReplacesSortsPaysBooksAndSaves)
     EXPECT_EQ(session.player().credits, s.credits);
     EXPECT_EQ(session.player().handsPlayed, 1);
     EXPECT_EQ(session.player().*s.counter, 1);
-    EXPECT_TRUE(test_records::countersAgree(session.player()));
+    EXPECT_TRUE(test_support::countersAgree(session.player()));
     for (double PlayerRecord::*date : {&PlayerRecord::lastRoyalFlush, &PlayerRecord::lastFourDeuces,
                                        &PlayerRecord::lastDeucesRoyal}) {
         const bool set = std::ranges::find(s.dates, date) != s.dates.end();
@@ -526,7 +526,7 @@ TEST_F(PlayCycleTest, ManyHandsKeepTheBooksStraight)
     const PlayerRecord rec = onFile(93);
     EXPECT_EQ(rec, session.player());
     EXPECT_EQ(rec.handsPlayed, 1000);
-    EXPECT_TRUE(test_records::countersAgree(rec));
+    EXPECT_TRUE(test_support::countersAgree(rec));
     EXPECT_GT(rec.handsWon, 0);
     EXPECT_GT(rec.handsLost, 0);
     EXPECT_EQ(onFile(1).credits, 77) << "Bob's record is never touched";

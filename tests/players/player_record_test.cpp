@@ -15,7 +15,7 @@ using players::kRecordSize;
 using players::PlayerRecord;
 using players::RecordImage;
 using players::toImage;
-using test_files::bitsOf;
+using test_support::bitsOf;
 
 PlayerRecord imageRoundTrip(const PlayerRecord& rec)
 {

@@ -27,9 +27,9 @@ using players::PlayerRecord;
 using players::PlayerSession;
 using players::PlayerStore;
 using players::SessionOutcome;
-using test_files::Bytes;
-using test_files::readBytes;
-using test_files::TempFolder;
+using test_support::Bytes;
+using test_support::readBytes;
+using test_support::TempFolder;
 
 constexpr double kMoment = 45500.125;
 constexpr std::int16_t kMax = std::numeric_limits<std::int16_t>::max();
@@ -37,7 +37,7 @@ constexpr std::int16_t kMin = std::numeric_limits<std::int16_t>::min();
 
 PlayerRecord account(const std::string& name, std::int16_t credits)
 {
-    PlayerRecord rec = test_records::account(name, credits);
+    PlayerRecord rec = test_support::account(name, credits);
     rec.handsPlayed = 10;
     rec.handsWon = 4;
     rec.handsLost = 6;
@@ -54,11 +54,11 @@ protected:
 
     void writeAccounts(const std::vector<PlayerRecord>& records) const
     {
-        test_records::writeAccounts(file(), records);
+        test_support::writeAccounts(file(), records);
     }
     PlayerRecord onFile(std::int32_t position) const
     {
-        return test_records::recordAt(file(), position);
+        return test_support::recordAt(file(), position);
     }
     std::size_t records() const { return readBytes(file()).size() / players::kRecordSize; }
 
@@ -116,7 +116,7 @@ TEST_F(Session, StartFindsOrCreates)
         const players::SessionResult started = fresh.start(c.answer);
         EXPECT_EQ(started.outcome, c.outcome);
         EXPECT_TRUE(started.status.ok()) << started.status.message();
-        EXPECT_EQ(fresh.player().playerName, test_records::nameField(c.storedName));
+        EXPECT_EQ(fresh.player().playerName, test_support::nameField(c.storedName));
         EXPECT_EQ(fresh.player().credits, c.credits);
         EXPECT_EQ(fresh.position(), c.position);
         EXPECT_EQ(records(), c.recordsAfter);
@@ -309,8 +309,8 @@ TEST_F(Session, RejoiningKeepsTheAccountsCountersInStepAndItsBalanceInRange)
         const int counted = c.counted ? 1 : 0;
         EXPECT_EQ(after.handsPlayed, rec.handsPlayed + counted);
         EXPECT_EQ(after.deucesRoyals, rec.deucesRoyals + (c.handClass == 3 ? counted : 0));
-        if (test_records::countersAgree(rec)) {
-            EXPECT_TRUE(test_records::countersAgree(after));
+        if (test_support::countersAgree(rec)) {
+            EXPECT_TRUE(test_support::countersAgree(after));
         }
         EXPECT_EQ(after.lastDeucesRoyal, c.handClass == 3 ? kMoment : 0.0);
         EXPECT_EQ(after.lastFourDeuces, rec.lastFourDeuces);
@@ -454,7 +454,7 @@ TEST_F(Commands, FailedWriteOfTheNewPlayerKeepsTheCurrentOne)
     const PlayerRecord current = session.player();
     {
         // Full: Alice's record fits over her own, a new one does not.
-        test_files::FileSizeLimit limit(2 * players::kRecordSize);
+        test_support::FileSizeLimit limit(2 * players::kRecordSize);
         const players::SessionResult result = session.newPlayer("Carol");
         EXPECT_EQ(result.outcome, SessionOutcome::Failed);
         EXPECT_FALSE(result.status.ok());
@@ -485,7 +485,7 @@ protected:
     // Another program writes a file beside the accounts and renames it over them.
     void moveIn(const std::vector<PlayerRecord>& records) const
     {
-        test_records::writeAccounts(dir / "incoming", records);
+        test_support::writeAccounts(dir / "incoming", records);
         fs::rename(dir / "incoming", file());
     }
 
@@ -508,7 +508,7 @@ protected:
 
 TEST_F(ChangedFile, TheNormalSaveStillWritesInPlace)
 {
-    const Bytes aliceImage = test_records::imagesOf({alice});
+    const Bytes aliceImage = test_support::imagesOf({alice});
     ASSERT_EQ(session.save().outcome, SessionOutcome::Saved);
     EXPECT_EQ(session.position(), 93);
     EXPECT_EQ(records(), 2u);
@@ -539,7 +539,7 @@ TEST_F(ChangedFile, AFileWhereThePlayerStandsElsewhereIsSavedThere)
 {
     PlayerRecord olderBob = bob;
     moveIn({olderBob, carol});
-    const Bytes carolImage = test_records::imagesOf({carol});
+    const Bytes carolImage = test_support::imagesOf({carol});
     ASSERT_EQ(session.save().outcome, SessionOutcome::Saved);
     EXPECT_EQ(session.position(), 1);
     EXPECT_EQ(records(), 2u);
@@ -581,7 +581,7 @@ TEST(SizeLimit, ASaveCutShortLeavesEveryByteAsItWas)
     const fs::path file = dir / "Players.dat";
     PlayerRecord alice = account("Alice", 200);
     PlayerRecord bob = account("Bob", 256);
-    test_records::writeAccounts(file, {alice, bob});
+    test_support::writeAccounts(file, {alice, bob});
     const Bytes before = readBytes(file);
     struct Case
     {
@@ -592,7 +592,7 @@ TEST(SizeLimit, ASaveCutShortLeavesEveryByteAsItWas)
     for (const Case c : {Case{"a save inside the file", 133, false},
                          Case{"a new player just past the end", 2 * 92 + 16, true}}) {
         SCOPED_TRACE(c.what);
-        const int ended = test_files::inChild([&] {
+        const int ended = test_support::inChild([&] {
             runtime::ignoreFileSizeSignal();
             PlayerStore store(dir.path(), [] { return kMoment; });
             PlayerSession session(store, game::kStartCredits);
@@ -602,7 +602,7 @@ TEST(SizeLimit, ASaveCutShortLeavesEveryByteAsItWas)
             // record is written as it stands.
             if (!c.newPlayer)
                 game::takeStake(session.player());
-            test_files::limitFileSize(c.limit);
+            test_support::limitFileSize(c.limit);
             const players::SessionResult result =
                 c.newPlayer ? session.newPlayer("Carol") : session.save();
             if (result.outcome != SessionOutcome::Failed || result.status.ok())

@@ -16,14 +16,14 @@ namespace fs = std::filesystem;
 using players::PlayerRecord;
 using players::PlayerStore;
 using runtime::fromWindows1252;
-using test_files::bitsOf;
-using test_files::Bytes;
-using test_files::bytesOf;
-using test_files::concat;
-using test_files::hex;
-using test_files::readBytes;
-using test_files::TempFolder;
-using test_files::writeBytes;
+using test_support::bitsOf;
+using test_support::Bytes;
+using test_support::bytesOf;
+using test_support::concat;
+using test_support::hex;
+using test_support::readBytes;
+using test_support::TempFolder;
+using test_support::writeBytes;
 
 constexpr double kMoment = 45500.125;
 
@@ -82,7 +82,7 @@ PlayerRecord zoeRecord()
 
 PlayerRecord sentinel()
 {
-    return test_records::withHistory("untouched", 4242);
+    return test_support::withHistory("untouched", 4242);
 }
 
 class Store : public ::testing::Test
@@ -212,7 +212,7 @@ TEST_F(Store, FindsByNameAcrossLetterCaseAndBlanks)
         EXPECT_EQ(result.found, c.found) << '"' << c.name << '"';
         EXPECT_EQ(result.position, c.pos) << '"' << c.name << '"';
         if (c.found)
-            EXPECT_EQ(rec.playerName, test_records::nameField(c.stored));
+            EXPECT_EQ(rec.playerName, test_support::nameField(c.stored));
         else
             EXPECT_EQ(rec, sentinel()) << '"' << c.name << '"';
     }
@@ -315,7 +315,7 @@ TEST_F(Store, FindsNamesTypedWithManyBlanksAndNamesLongerThanARecord)
              "",                               // 461: a name of blanks only
          }) {
         PlayerRecord rec = sentinel();
-        rec.playerName = test_records::nameField(name);
+        rec.playerName = test_support::nameField(name);
         const players::RecordImage image = players::toImage(rec);
         file.insert(file.end(), image.begin(), image.end());
     }
@@ -407,7 +407,7 @@ TEST_F(Store, LeadingBlanksGiveWayWhereTheRecordCannotHoldThemWithTheName)
         const players::FindResult miss = fresh.findPlayer(c.typed, rec);
         ASSERT_FALSE(miss.found);
         rec = fresh.makeRecord(c.typed, 200);
-        EXPECT_EQ(rec.playerName, test_records::nameField(c.stored)) << '"' << c.typed << '"';
+        EXPECT_EQ(rec.playerName, test_support::nameField(c.stored)) << '"' << c.typed << '"';
         ASSERT_TRUE(fresh.savePlayer(rec, miss.position).ok());
         for (const std::string& again : {c.typed, std::string(runtime::trim(c.typed))}) {
             PlayerRecord found;
@@ -646,12 +646,12 @@ TEST_F(Store, ADirectoryInPlaceOfTheFileFailsEveryOperation)
 // fails without waiting for a reader.
 TEST_F(Store, AFifoOrADeviceInPlaceOfTheFileIsRefusedAtOnce)
 {
-    const test_files::HangGuard guard;
+    const test_support::HangGuard guard;
     for (const bool fifo : {true, false}) {
         SCOPED_TRACE(fifo ? "a FIFO" : "a link to /dev/zero");
         fs::remove(file());
         if (fifo)
-            test_files::makeFifo(file());
+            test_support::makeFifo(file());
         else
             fs::create_symlink("/dev/zero", file());
         PlayerRecord rec = sentinel();
@@ -666,7 +666,8 @@ TEST_F(Store, AFifoOrADeviceInPlaceOfTheFileIsRefusedAtOnce)
         const runtime::Status saved = store.savePlayer(rec, 1);
         EXPECT_FALSE(saved.ok());
         EXPECT_NE(saved.message().find(file().string()), std::string::npos) << saved.message();
-        EXPECT_EQ(test_files::kindOf(file()), fifo ? fs::file_type::fifo : fs::file_type::symlink);
+        EXPECT_EQ(test_support::kindOf(file()),
+                  fifo ? fs::file_type::fifo : fs::file_type::symlink);
     }
 }
 
@@ -677,7 +678,7 @@ TEST_F(Store, AReadOnlyFolderReportsEveryWriteAndKeepsTheFile)
     createPlayer("Carol");
     const Bytes before = readBytes(file());
     {
-        test_files::ReadOnly readOnly(dir.path());
+        test_support::ReadOnly readOnly(dir.path());
         PlayerRecord bob;
         const auto found = store.findPlayer("bob", bob);
         ASSERT_TRUE(found.status.ok()) << found.status.message();
@@ -696,7 +697,7 @@ TEST_F(Store, AReadOnlyFolderReportsEveryWriteAndKeepsTheFile)
 
 TEST_F(Store, AReadOnlyFolderWithoutAFileCreatesNothing)
 {
-    test_files::ReadOnly readOnly(dir.path());
+    test_support::ReadOnly readOnly(dir.path());
     PlayerRecord rec;
     const auto result = store.findPlayer("Alice", rec);
     EXPECT_TRUE(result.status.ok());
@@ -713,7 +714,7 @@ TEST_F(Store, AFullDiskLeavesNoFragmentOfANewRecord)
     createPlayer("Carol");
     const Bytes before = readBytes(file());
     {
-        test_files::FileSizeLimit limit(300); // room for 24 of the next record's 92 bytes
+        test_support::FileSizeLimit limit(300); // room for 24 of the next record's 92 bytes
         PlayerRecord dave;
         const players::FindResult miss = store.findPlayer("Dave", dave);
         ASSERT_FALSE(miss.found);

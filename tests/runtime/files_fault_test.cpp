@@ -76,11 +76,11 @@ extern "C" int __wrap_ftruncate(int fd, off_t length)
 
 namespace {
 
-using test_files::Bytes;
-using test_files::bytesOf;
-using test_files::readBytes;
-using test_files::TempFolder;
-using test_files::writeBytes;
+using test_support::Bytes;
+using test_support::bytesOf;
+using test_support::readBytes;
+using test_support::TempFolder;
+using test_support::writeBytes;
 
 bool mentions(const std::string& message, const std::string& part)
 {
@@ -252,7 +252,7 @@ TEST(KeptFileWriteFaults, AWriteCutShortThatCannotBeUndoneSaysSo)
     const runtime::KeptFile kept(file);
     runtime::Status status;
     {
-        test_files::FileSizeLimit limit(14); // room for 4 of the 8 bytes
+        test_support::FileSizeLimit limit(14); // room for 4 of the 8 bytes
         Inject inject({.ftruncate = EIO});
         status = writeOnce(kept, 11, "a record");
     }

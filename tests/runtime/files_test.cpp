@@ -18,11 +18,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_files::Bytes;
-using test_files::bytesOf;
-using test_files::readBytes;
-using test_files::TempFolder;
-using test_files::writeBytes;
+using test_support::Bytes;
+using test_support::bytesOf;
+using test_support::readBytes;
+using test_support::TempFolder;
+using test_support::writeBytes;
 
 // Larger than one read block, so reading and copying take several calls.
 Bytes patternBytes(std::size_t size)
@@ -198,7 +198,7 @@ TEST(WriteAt, AWriteCutShortLeavesTheFileAsItWas)
     const Bytes before = patternBytes(100);
     writeBytes(file, before);
     {
-        test_files::FileSizeLimit limit(120); // room for 20 of the 50 bytes
+        test_support::FileSizeLimit limit(120); // room for 20 of the 50 bytes
         EXPECT_FALSE(writeAt(file, 101, patternBytes(50)).ok());
     }
     EXPECT_EQ(readBytes(file), before);
@@ -206,7 +206,7 @@ TEST(WriteAt, AWriteCutShortLeavesTheFileAsItWas)
     // Begun inside the file or past a gap after it: the old length comes back too.
     for (const std::int64_t position : {std::int64_t{81}, std::int64_t{111}}) {
         {
-            test_files::FileSizeLimit limit(120);
+            test_support::FileSizeLimit limit(120);
             const runtime::Status status = writeAt(file, position, patternBytes(50));
             EXPECT_FALSE(status.ok()) << position;
             EXPECT_EQ(status.message().find("old length"), std::string::npos) << status.message();
@@ -234,9 +234,9 @@ TEST(WriteAt, AFileSizeLimitNeitherEndsTheProgramNorTearsTheFile)
     for (const Case c : {Case{41, 60}, Case{81, 120}, Case{101, 120}, Case{111, 120}}) {
         SCOPED_TRACE(c.position);
         writeBytes(file, before);
-        const int ended = test_files::inChild([&] {
+        const int ended = test_support::inChild([&] {
             runtime::ignoreFileSizeSignal();
-            test_files::limitFileSize(c.limit);
+            test_support::limitFileSize(c.limit);
             const runtime::Status status = writeAt(file, c.position, patternBytes(50));
             if (status.ok())
                 return 1;
@@ -257,8 +257,8 @@ TEST(WriteAt, WithoutTheIgnoreAWritePastTheLimitEndsTheProgram)
     TempFolder dir;
     const fs::path file = dir / "f";
     writeBytes(file, patternBytes(100));
-    const int ended = test_files::inChild([&] {
-        test_files::limitFileSize(120);
+    const int ended = test_support::inChild([&] {
+        test_support::limitFileSize(120);
         static_cast<void>(writeAt(file, 101, patternBytes(50)));
         return 0;
     });
@@ -351,7 +351,7 @@ TEST(CopyFile, AFullDiskLeavesNoHalfCopy)
     writeBytes(dir / "from", patternBytes(5000));
     writeBytes(dir / "to", bytesOf("keep me"));
     {
-        test_files::FileSizeLimit limit(1000);
+        test_support::FileSizeLimit limit(1000);
         EXPECT_FALSE(copyFile(dir / "from", dir / "to").ok());
     }
     EXPECT_EQ(readBytes(dir / "to"), bytesOf("keep me"));
@@ -376,8 +376,8 @@ protected:
 
     void SetUp() override
     {
-        test_files::makeFifo(dir / "fifo");
-        test_files::makeSocket(dir / "socket");
+        test_support::makeFifo(dir / "fifo");
+        test_support::makeSocket(dir / "socket");
         fs::create_directory(dir / "folder");
         fs::create_symlink("/dev/zero", dir / "to-zero");
         fs::create_symlink("/dev/urandom", dir / "to-urandom");
@@ -393,7 +393,7 @@ protected:
             {"a link to /dev/null", dir / "to-null", fs::file_type::symlink, "/dev/null"},
             {"a chain of links to a FIFO", dir / "to-to-fifo", fs::file_type::symlink, "to-fifo"},
         };
-        if (test_files::makeNullDevice(dir / "device"))
+        if (test_support::makeNullDevice(dir / "device"))
             odd.push_back({"a character device", dir / "device", fs::file_type::character});
         names = namesIn(dir.path());
     }
@@ -401,7 +401,7 @@ protected:
     // The odd file is what it was and nothing was added beside it.
     void expectUntouched(const Odd& o) const
     {
-        EXPECT_EQ(test_files::kindOf(o.path), o.kind) << o.what;
+        EXPECT_EQ(test_support::kindOf(o.path), o.kind) << o.what;
         if (!o.linkTarget.empty()) {
             EXPECT_EQ(fs::read_symlink(o.path), o.linkTarget) << o.what;
         }
@@ -418,7 +418,7 @@ protected:
     TempFolder dir;
     std::vector<Odd> odd;
     std::vector<std::string> names;
-    test_files::HangGuard guard;
+    test_support::HangGuard guard;
 };
 
 TEST_F(OddFiles, AreNotRead)
@@ -456,7 +456,7 @@ TEST_F(OddFiles, AreNotWritten)
 
 TEST_F(OddFiles, AreNotCopiedFrom)
 {
-    test_files::FileSizeLimit limit(1 << 20); // a copy of a device without end stops here
+    test_support::FileSizeLimit limit(1 << 20); // a copy of a device without end stops here
     for (const Odd& o : odd) {
         expectRefusal(copyFile(o.path, dir / "backup"), o);
         EXPECT_FALSE(fs::exists(dir / "backup")) << o.what;

@@ -19,11 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using runtime::KeptFile;
 using Claim = KeptFile::Claim;
-using test_files::Bytes;
-using test_files::bytesOf;
-using test_files::readBytes;
-using test_files::TempFolder;
-using test_files::writeBytes;
+using test_support::Bytes;
+using test_support::bytesOf;
+using test_support::readBytes;
+using test_support::TempFolder;
+using test_support::writeBytes;
 
 Claim claimOf(KeptFile& file)
 {
@@ -237,7 +237,7 @@ TEST(KeptFile, AFolderThatCannotBeListedIsGuardedByItsFile)
     const fs::path folder = root / "unlistable";
     fs::create_directory(folder);
     fs::permissions(folder, fs::perms(0733));
-    const int ended = test_files::inChild([&] {
+    const int ended = test_support::inChild([&] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             return 10;
         KeptFile first(folder / "Players.dat");

@@ -116,7 +116,7 @@ TEST(ClockRandom, AsksForEntropyAtEveryReseed)
 
 TEST(ScriptedRandom, PlaysValuesBackRoundAndRoundAndCountsReseeds)
 {
-    cards_testing::ScriptedRandom random({0.25f, 0.5f, 2.0f});
+    test_support::ScriptedRandom random({0.25f, 0.5f, 2.0f});
     random.reseed();
     EXPECT_EQ(firstValues(random, 4), (std::vector<float>{0.25f, 0.5f, 2.0f, 0.25f}));
     random.reseed();
@@ -126,7 +126,7 @@ TEST(ScriptedRandom, PlaysValuesBackRoundAndRoundAndCountsReseeds)
 
 TEST(ScriptedRandom, RefusesAnEmptyScript)
 {
-    EXPECT_THROW(cards_testing::ScriptedRandom(std::vector<float>{}), std::invalid_argument);
+    EXPECT_THROW(test_support::ScriptedRandom(std::vector<float>{}), std::invalid_argument);
 }
 
 } // namespace

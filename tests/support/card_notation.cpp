@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace cards_testing {
+namespace test_support {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string toNotation(const cards::Hand& hand)
     return text;
 }
 
-} // namespace cards_testing
+} // namespace test_support

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cards_testing {
+namespace test_support {
 
 // Short card notation for test tables: rank A 2-9 T J Q K, then suit S D C H, cards
 // separated by blanks ("AS TD 2C KH 7H"). Throws std::invalid_argument on anything else.
@@ -22,7 +22,7 @@ cards::Hand sortedHand(std::string_view text);
 // A card outside any deck shows as "??", so that a comparison with it fails readably.
 std::string toNotation(const cards::Hand& hand);
 
-} // namespace cards_testing
+} // namespace test_support
 
 namespace cards {
 

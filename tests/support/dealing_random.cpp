@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace cards_testing {
+namespace test_support {
 
 void DealingRandom::deal(std::string_view tenCards)
 {
@@ -39,4 +39,4 @@ float DealingRandom::next()
     return r;
 }
 
-} // namespace cards_testing
+} // namespace test_support

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string_view>
 
-namespace cards_testing {
+namespace test_support {
 
 // Hands out random values so that the next shuffle deals exactly the cards given, in
 // card notation: five for the hand, then five replacements
@@ -22,4 +22,4 @@ private:
     std::deque<float> m_values;
 };
 
-} // namespace cards_testing
+} // namespace test_support

@@ -26,7 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace test_files {
+namespace test_support {
 
 using Bytes = std::vector<std::byte>;
 
@@ -309,4 +309,4 @@ inline std::filesystem::file_type kindOf(const std::filesystem::path& path)
     return std::filesystem::symlink_status(path).type();
 }
 
-} // namespace test_files
+} // namespace test_support

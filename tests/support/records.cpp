@@ -18,7 +18,7 @@ void PrintTo(const PlayerRecord& rec, std::ostream* os)
 
 } // namespace players
 
-namespace test_records {
+namespace test_support {
 
 std::string nameField(std::string_view name)
 {
@@ -75,9 +75,9 @@ players::PlayerRecord withHistory(std::string_view name, std::int16_t credits)
     return ::testing::AssertionSuccess();
 }
 
-test_files::Bytes imagesOf(const std::vector<players::PlayerRecord>& records)
+test_support::Bytes imagesOf(const std::vector<players::PlayerRecord>& records)
 {
-    test_files::Bytes bytes;
+    test_support::Bytes bytes;
     for (const players::PlayerRecord& rec : records) {
         const players::RecordImage image = players::toImage(rec);
         bytes.insert(bytes.end(), image.begin(), image.end());
@@ -88,12 +88,12 @@ test_files::Bytes imagesOf(const std::vector<players::PlayerRecord>& records)
 void writeAccounts(const std::filesystem::path& file,
                    const std::vector<players::PlayerRecord>& records)
 {
-    test_files::writeBytes(file, imagesOf(records));
+    test_support::writeBytes(file, imagesOf(records));
 }
 
 players::PlayerRecord recordAt(const std::filesystem::path& file, std::int32_t position)
 {
-    const test_files::Bytes bytes = test_files::readBytes(file);
+    const test_support::Bytes bytes = test_support::readBytes(file);
     const auto at = static_cast<std::size_t>(position - 1);
     if (position < 1 || at + players::kRecordSize > bytes.size()) {
         ADD_FAILURE() << "no record at byte position " << position << " of " << file;
@@ -103,4 +103,4 @@ players::PlayerRecord recordAt(const std::filesystem::path& file, std::int32_t p
         std::span<const std::byte, players::kRecordSize>(bytes.data() + at, players::kRecordSize));
 }
 
-} // namespace test_records
+} // namespace test_support

@@ -19,7 +19,7 @@ void PrintTo(const PlayerRecord& rec, std::ostream* os);
 
 } // namespace players
 
-namespace test_records {
+namespace test_support {
 
 // The 30 bytes a record holds for a name that fits it: the name, then blanks. Spelled
 // out here rather than through the record's own code, so that a wrong width there
@@ -39,7 +39,7 @@ players::PlayerRecord withHistory(std::string_view name, std::int16_t credits);
 ::testing::AssertionResult countersAgree(const players::PlayerRecord& rec);
 
 // The records one after another, as the accounts file holds them.
-test_files::Bytes imagesOf(const std::vector<players::PlayerRecord>& records);
+test_support::Bytes imagesOf(const std::vector<players::PlayerRecord>& records);
 void writeAccounts(const std::filesystem::path& file,
                    const std::vector<players::PlayerRecord>& records);
 
@@ -47,4 +47,4 @@ void writeAccounts(const std::filesystem::path& file,
 // (1, 93, 185 ...). A file too short for it fails the test and gives an empty record.
 players::PlayerRecord recordAt(const std::filesystem::path& file, std::int32_t position);
 
-} // namespace test_records
+} // namespace test_support

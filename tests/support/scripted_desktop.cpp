@@ -1,6 +1,6 @@
 #include "tests/support/scripted_desktop.h"
 
-namespace testing_support {
+namespace test_support {
 
 QString ScriptedDesktop::inputBox(QWidget*, const QString& prompt, const QString& title,
                                   const QString& defaultText)
@@ -37,4 +37,4 @@ bool ScriptedDesktop::openUrl(const QUrl& url)
     return true;
 }
 
-} // namespace testing_support
+} // namespace test_support

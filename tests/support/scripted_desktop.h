@@ -8,7 +8,7 @@
 
 #include <deque>
 
-namespace testing_support {
+namespace test_support {
 
 // Answers input boxes and save dialogs from queues and remembers every message box,
 // save dialog and opened address, so tests can check what the player would have seen.
@@ -38,4 +38,4 @@ public:
     bool openUrl(const QUrl& url) override;
 };
 
-} // namespace testing_support
+} // namespace test_support

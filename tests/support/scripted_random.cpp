@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace cards_testing {
+namespace test_support {
 
 ScriptedRandom::ScriptedRandom(std::vector<float> values) : m_values(std::move(values))
 {
@@ -24,4 +24,4 @@ float ScriptedRandom::next()
     return value;
 }
 
-} // namespace cards_testing
+} // namespace test_support

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace cards_testing {
+namespace test_support {
 
 // Plays back a fixed list of values, round and round, so tests can deal known cards.
 // Reseeding only counts; it does not rewind the list. The values are played back as
@@ -25,4 +25,4 @@ private:
     int m_reseeds = 0;
 };
 
-} // namespace cards_testing
+} // namespace test_support

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QWidget>
 
-namespace testing_support {
+namespace test_support {
 
 // The program's top-level windows of one type, shown or hidden, as long as they exist.
 template <class W> QList<W*> openWindows()
@@ -28,4 +28,4 @@ inline QList<QWidget*> visibleWindows()
     return visible;
 }
 
-} // namespace testing_support
+} // namespace test_support

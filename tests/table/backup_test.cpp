@@ -22,11 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using test_files::Bytes;
-using test_files::bytesOf;
-using test_files::HangGuard;
-using test_files::readBytes;
-using test_files::writeBytes;
+using test_support::Bytes;
+using test_support::bytesOf;
+using test_support::HangGuard;
+using test_support::readBytes;
+using test_support::writeBytes;
 
 class Backup : public ::testing::Test
 {
@@ -83,7 +83,7 @@ protected:
     const fs::path folder = tempDir.path().toStdString();
     fs::path accounts, savedCwd;
     Bytes original;
-    testing_support::ScriptedDesktop desktop;
+    test_support::ScriptedDesktop desktop;
 };
 
 TEST_F(Backup, DialogIsPresetWithTheAccountsFile)
@@ -218,7 +218,7 @@ TEST_F(Backup, ADestinationThatIsNoRegularFileIsRefusedAndKept)
 {
     const HangGuard guard;
     fs::create_symlink("nowhere.dat", folder / "dangling");
-    test_files::makeFifo(folder / "fifo");
+    test_support::makeFifo(folder / "fifo");
     struct Case
     {
         const char* what;
@@ -229,7 +229,7 @@ TEST_F(Backup, ADestinationThatIsNoRegularFileIsRefusedAndKept)
         {"a link that leads nowhere", folder / "dangling", fs::file_type::symlink},
         {"a FIFO", folder / "fifo", fs::file_type::fifo},
     };
-    if (test_files::makeNullDevice(folder / "device"))
+    if (test_support::makeNullDevice(folder / "device"))
         cases.push_back({"a character device", folder / "device", fs::file_type::character});
     const std::size_t files = filesInFolder().size();
 
@@ -251,7 +251,7 @@ TEST_F(Backup, AnAccountsFileThatIsAFifoIsNotWaitedFor)
 {
     const HangGuard guard;
     fs::remove(accounts);
-    test_files::makeFifo(accounts);
+    test_support::makeFifo(accounts);
 
     run(text(folder / "backup.dat"));
     EXPECT_EQ(messageTitles(), QStringList{"Error"});

@@ -22,11 +22,11 @@
 #include <ostream>
 #include <utility>
 
-namespace table_testing {
+namespace test_support {
 namespace {
 
-using testing_support::openWindows;
-using testing_support::visibleWindows;
+using test_support::openWindows;
+using test_support::visibleWindows;
 
 // Counts how often a farewell window is put on screen.
 class ShowCounter : public QObject
@@ -248,4 +248,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.what); });
 
 } // namespace
-} // namespace table_testing
+} // namespace test_support

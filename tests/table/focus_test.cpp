@@ -162,17 +162,17 @@ TEST_P(CardFocusMark, LeavesTheCornerIndexAlone)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     other.setFocus(Qt::TabFocusReason);
-    const QImage without = image_checks::renderAt(box, ratio);
+    const QImage without = test_support::renderAt(box, ratio);
     box->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(box->hasFocus());
-    const QImage with = image_checks::renderAt(box, ratio);
+    const QImage with = test_support::renderAt(box, ratio);
 
     // The index: the red ink in the corner left of and above the court picture.
     const QRect corner(0, 0, qRound(12 * ratio), qRound(28 * ratio));
     QRect index;
     for (int y = corner.top(); y <= corner.bottom(); ++y)
         for (int x = corner.left(); x <= corner.right(); ++x)
-            if (image_checks::reddish(without.pixel(x, y)))
+            if (test_support::reddish(without.pixel(x, y)))
                 index |= QRect(x, y, 1, 1);
     ASSERT_FALSE(index.isEmpty());
 
@@ -206,7 +206,7 @@ TEST(PictureButton, BevelMeetsThePictureAtTheScreensRatio)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QImage image = hold->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(image.width(), qCeil(73 * hold->devicePixelRatioF()));
-    EXPECT_EQ(image_checks::countColour(image, QColor(128, 128, 0)), 0);
+    EXPECT_EQ(test_support::countColour(image, QColor(128, 128, 0)), 0);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace table_testing {
+namespace test_support {
 namespace {
 
 using Layout = TableTest;
@@ -179,4 +179,4 @@ TEST_F(Layout, SizeIsHeldWhoeverAsks)
 }
 
 } // namespace
-} // namespace table_testing
+} // namespace test_support

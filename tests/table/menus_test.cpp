@@ -16,11 +16,11 @@
 #include <fstream>
 #include <iterator>
 
-namespace table_testing {
+namespace test_support {
 namespace {
 
 using Menus = TableTest;
-using testing_support::openWindows;
+using test_support::openWindows;
 
 template <class W> void openTwice(QAction* item)
 {
@@ -91,4 +91,4 @@ TEST_F(Menus, BackupCopiesTheAccountsFile)
 }
 
 } // namespace
-} // namespace table_testing
+} // namespace test_support

@@ -15,7 +15,7 @@
 
 #include <utility>
 
-namespace table_testing {
+namespace test_support {
 namespace {
 
 using PlainText = TableTest;
@@ -36,7 +36,7 @@ TEST_F(PlainText, NamesShowAsTypedInBothWindowsAndInTheRefusals)
 
         child<QAction>("mnuVwSts")->trigger();
         windows::StatisticsWindow* stats =
-            testing_support::openWindows<windows::StatisticsWindow>().value(0);
+            test_support::openWindows<windows::StatisticsWindow>().value(0);
         ASSERT_NE(stats, nullptr);
         EXPECT_EQ(stats->findChild<QLabel*>("lblpname0")->text(), name);
         EXPECT_EQ(stats->findChild<QLabel*>("lblpname0")->textFormat(), Qt::PlainText);
@@ -85,7 +85,7 @@ TEST_F(PlainText, EveryStorableNameShowsWholeInBothWindows)
         }
         child<QAction>("mnuVwSts")->trigger();
         windows::StatisticsWindow* stats =
-            testing_support::openWindows<windows::StatisticsWindow>().value(0);
+            test_support::openWindows<windows::StatisticsWindow>().value(0);
         ASSERT_NE(stats, nullptr);
 
         struct Shown
@@ -137,4 +137,4 @@ TEST_F(PlainText, EveryLabelOfEveryWindowShowsPlainText)
 }
 
 } // namespace
-} // namespace table_testing
+} // namespace test_support

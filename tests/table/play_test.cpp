@@ -15,7 +15,7 @@
 
 #include <ostream>
 
-namespace table_testing {
+namespace test_support {
 namespace {
 
 using assets::StatusLine;
@@ -640,4 +640,4 @@ TEST_F(Play, EnterOnAHoldButtonDoesNothing)
 }
 
 } // namespace
-} // namespace table_testing
+} // namespace test_support

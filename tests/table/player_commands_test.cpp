@@ -7,7 +7,7 @@
 
 #include <QAction>
 
-namespace table_testing {
+namespace test_support {
 namespace {
 
 class PlayerCommands : public TableTest
@@ -216,4 +216,4 @@ TEST_F(PlayerCommands, ChangeBetweenDealAndDrawShowsTheNewPlayersCredits)
 }
 
 } // namespace
-} // namespace table_testing
+} // namespace test_support

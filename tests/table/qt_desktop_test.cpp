@@ -29,7 +29,7 @@
 #include <functional>
 #include <memory>
 
-namespace table_testing {
+namespace test_support {
 namespace {
 
 // Waits for the next modal dialog of type D and hands it to the player's hands. A dialog
@@ -333,4 +333,4 @@ TEST_F(RealDialogs, AMessageNeverGrowsPastTheScreen)
 }
 
 } // namespace
-} // namespace table_testing
+} // namespace test_support

@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-namespace table_testing {
+namespace test_support {
 namespace {
 
 using StartUp = TableTest;
@@ -224,4 +224,4 @@ TEST_F(StartUp, FailedAppendIsReportedAndRetriedByTheNextSave)
 }
 
 } // namespace
-} // namespace table_testing
+} // namespace test_support

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-namespace table_testing {
+namespace test_support {
 
 bool samePicture(const QPixmap& a, const QPixmap& b)
 {
@@ -37,7 +37,7 @@ void TableTest::start(const QString& answer)
 void TableTest::writeAccounts(const std::vector<players::PlayerRecord>& records)
 {
     std::filesystem::create_directories(m_folder);
-    test_records::writeAccounts(accountsFile(), records);
+    test_support::writeAccounts(accountsFile(), records);
 }
 
 players::PlayerRecord TableTest::makeRecord(const std::string& name, std::int16_t credits) const
@@ -50,15 +50,15 @@ players::PlayerRecord TableTest::makeRecord(const std::string& name, std::int16_
     return rec;
 }
 
-test_files::Bytes TableTest::accountBytes() const
+test_support::Bytes TableTest::accountBytes() const
 {
-    return std::filesystem::exists(accountsFile()) ? test_files::readBytes(accountsFile())
-                                                   : test_files::Bytes{};
+    return std::filesystem::exists(accountsFile()) ? test_support::readBytes(accountsFile())
+                                                   : test_support::Bytes{};
 }
 
 players::PlayerRecord TableTest::recordOnFile(std::int32_t position) const
 {
-    return test_records::recordAt(accountsFile(), position);
+    return test_support::recordAt(accountsFile(), position);
 }
 
 table::CardBox* TableTest::box(int i) const
@@ -95,4 +95,4 @@ void TableTest::playHand(std::string_view tenCards, std::initializer_list<int> h
     clickDeal();
 }
 
-} // namespace table_testing
+} // namespace test_support

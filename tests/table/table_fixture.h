@@ -28,11 +28,11 @@
 #include <string_view>
 #include <vector>
 
-namespace table_testing {
+namespace test_support {
 
-using cards_testing::DealingRandom;
-using cards_testing::parseHand;
-using cards_testing::toNotation;
+using test_support::DealingRandom;
+using test_support::parseHand;
+using test_support::toNotation;
 
 bool samePicture(const QPixmap& a, const QPixmap& b);
 
@@ -41,7 +41,7 @@ bool samePicture(const QPixmap& a, const QPixmap& b);
 class WatchedDesktop final : public runtime::Desktop
 {
 public:
-    explicit WatchedDesktop(testing_support::ScriptedDesktop& inner) : m_inner(inner) {}
+    explicit WatchedDesktop(test_support::ScriptedDesktop& inner) : m_inner(inner) {}
     std::function<void()> onMessage;
 
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
@@ -63,7 +63,7 @@ public:
     bool openUrl(const QUrl& url) override { return m_inner.openUrl(url); }
 
 private:
-    testing_support::ScriptedDesktop& m_inner;
+    test_support::ScriptedDesktop& m_inner;
 };
 
 // The accounts file, with a look at the table at the moment each save begins: what is on
@@ -96,7 +96,7 @@ protected:
     void writeAccounts(const std::vector<players::PlayerRecord>& records);
     players::PlayerRecord makeRecord(const std::string& name, std::int16_t credits) const;
     players::PlayerRecord recordOnFile(std::int32_t position) const;
-    test_files::Bytes accountBytes() const;
+    test_support::Bytes accountBytes() const;
     std::filesystem::path accountsFolder() const { return m_folder; }
     std::filesystem::path accountsFile() const { return m_folder / "Players.dat"; }
     void useAccountsFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
@@ -120,7 +120,7 @@ protected:
     void playHand(std::string_view tenCards, std::initializer_list<int> held);
 
     QTemporaryDir tempDir;
-    testing_support::ScriptedDesktop desktop;
+    test_support::ScriptedDesktop desktop;
     WatchedDesktop watched{desktop};
     DealingRandom random;
     std::unique_ptr<WatchedStore> store;
@@ -131,4 +131,4 @@ private:
     std::filesystem::path m_folder;
 };
 
-} // namespace table_testing
+} // namespace test_support

@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QString>
 
-namespace windows_testing {
+namespace test_support {
 
 // The decimal digits of a text that are not ASCII, in any script.
 inline QString foreignDigits(const QString& text)
@@ -16,4 +16,4 @@ inline QString foreignDigits(const QString& text)
     return found;
 }
 
-} // namespace windows_testing
+} // namespace test_support

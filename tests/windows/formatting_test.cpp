@@ -11,7 +11,7 @@
 
 namespace {
 
-using windows_testing::foreignDigits;
+using test_support::foreignDigits;
 
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);

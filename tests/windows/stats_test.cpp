@@ -24,7 +24,7 @@
 
 namespace {
 
-using windows_testing::foreignDigits;
+using test_support::foreignDigits;
 
 using cards::HandClass;
 

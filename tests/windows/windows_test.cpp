@@ -46,7 +46,7 @@
 
 namespace {
 
-using testing_support::ScriptedDesktop;
+using test_support::ScriptedDesktop;
 
 void flushDeletes()
 {
@@ -55,7 +55,7 @@ void flushDeletes()
 
 template <class W> qsizetype windowsOfType()
 {
-    return testing_support::openWindows<W>().size();
+    return test_support::openWindows<W>().size();
 }
 
 template <class W> void expectOpensAtMostOnce(std::function<W*()> factory)
@@ -630,14 +630,14 @@ QImage difference(const QImage& a, const QImage& b)
 Marked lookAt(QPushButton* button, QWidget* other, qreal ratio)
 {
     other->setFocus(Qt::TabFocusReason);
-    const QImage plain = image_checks::renderAt(button, ratio);
+    const QImage plain = test_support::renderAt(button, ratio);
     const QString text = button->text();
     button->setText(QString());
-    const QImage bare = image_checks::renderAt(button, ratio);
+    const QImage bare = test_support::renderAt(button, ratio);
     button->setText(text);
     button->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(button->hasFocus());
-    return {difference(plain, image_checks::renderAt(button, ratio)), difference(plain, bare)};
+    return {difference(plain, test_support::renderAt(button, ratio)), difference(plain, bare)};
 }
 
 // Runs of set pixels along the row of the mark that has the most of them.
@@ -694,7 +694,7 @@ TEST(InformationWindows, ButtonsShowOneDashedFocusMarkClearOfTheirCaption)
                              button->objectName().toStdString() + " at ratio " +
                              std::to_string(ratio));
                 const Marked look = lookAt(button, outside, ratio);
-                ASSERT_GT(image_checks::countWhere(look.caption, [](QRgb) { return true; }), 0);
+                ASSERT_GT(test_support::countWhere(look.caption, [](QRgb) { return true; }), 0);
                 EXPECT_GE(dashesAlongFullestRow(look.mark), 8) << "no gaps";
                 // A pixel at least between the mark and the caption.
                 EXPECT_GE(closest(look.mark, look.caption), 2) << "touches the caption";
@@ -728,13 +728,13 @@ TEST(InformationWindows, OrangeButtonsAreRaisedOverTheirDesignedSize)
         SCOPED_TRACE(window->windowTitle().toStdString());
         EXPECT_EQ(ok->size(), QSize(75, 30));
         for (const qreal ratio : {1.0, 2.0}) {
-            const QImage image = image_checks::renderAt(ok, ratio);
+            const QImage image = test_support::renderAt(ok, ratio);
             const int w = image.width();
             const int h = image.height();
             const int bevel = qRound(2 * ratio);
             const int faceGrey = qGray(face.rgb());
             for (int x = bevel; x < w - bevel; x += 5) {
-                EXPECT_TRUE(image_checks::sameColour(image.pixel(x, bevel), face)) << x;
+                EXPECT_TRUE(test_support::sameColour(image.pixel(x, bevel), face)) << x;
                 EXPECT_GT(qGray(image.pixel(x, 0)), faceGrey) << "top " << x;
                 EXPECT_GT(qGray(image.pixel(x, bevel - 1)), faceGrey) << "top " << x;
                 EXPECT_LT(qGray(image.pixel(x, h - 1)), faceGrey - 64) << "bottom " << x;
