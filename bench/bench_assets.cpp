@@ -26,8 +26,8 @@ void BM_StartUp(benchmark::State& state)
     for (auto _ : state) {
         const assets::Pictures pictures = assets::makePictures(ratioOf(state));
         benchmark::DoNotOptimize(pictures.statusLines.picture(assets::StatusLine::PressDeal));
-        benchmark::DoNotOptimize(pictures.leftPayCharts.picture(1));
-        benchmark::DoNotOptimize(pictures.rightPayCharts.picture(1));
+        benchmark::DoNotOptimize(pictures.leftPayCharts.picture(assets::kUnmarkedChart));
+        benchmark::DoNotOptimize(pictures.rightPayCharts.picture(assets::kUnmarkedChart));
         for (assets::TablePart part : {assets::TablePart::DealButton, assets::TablePart::HoldUnlit,
                                        assets::TablePart::HoldDisabled})
             benchmark::DoNotOptimize(pictures.tableParts.picture(part));
@@ -82,7 +82,7 @@ BENCHMARK_CAPTURE(painter, payCharts,
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(painter, otherPictures,
+BENCHMARK_CAPTURE(painter, tableParts,
                   [](qreal r) {
                       std::vector<QPixmap> made;
                       for (int n = 0; n < assets::kTableParts; ++n)

@@ -119,20 +119,6 @@ void BM_ReadWholeFile(benchmark::State& state)
 }
 BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
 
-// What runtime::readWholeFile costs above the floor: a fresh vector each time, filled
-// with zeros to the file's size before the read copies the file over them.
-void BM_ReadWholeFileIntoVector(benchmark::State& state)
-{
-    std::vector<std::byte> bytes;
-    for (auto _ : state) {
-        if (!runtime::readWholeFile(accounts().path(), bytes).ok())
-            state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetBytesProcessed(state.iterations() * accounts().size());
-}
-BENCHMARK(BM_ReadWholeFileIntoVector)->Unit(benchmark::kMillisecond);
-
 // One record saved in place, as after every hand: one write and the flush to disk.
 void BM_SavePlayer(benchmark::State& state)
 {

@@ -57,10 +57,10 @@ void PlayCycle::setHeld(int position, bool held)
         m_held.at(static_cast<std::size_t>(position)) = held;
 }
 
-players::SessionResult PlayCycle::draw(const std::function<void()>& showSettlement)
+std::optional<players::SessionResult> PlayCycle::draw(const std::function<void()>& showSettlement)
 {
     if (m_phase != Phase::WaitingForDraw)
-        return {players::SessionOutcome::NoHandWaiting, {}};
+        return std::nullopt;
 
     for (std::size_t p = 0; p < kPositions; ++p) {
         if (!m_held[p])

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace runtime {
 class RandomSource;
@@ -77,8 +78,7 @@ public:
 
     // Replaces the cards not held, settles the hand, books it on the current player and
     // saves the record, then clears the holds and waits for the next deal. Answers the
-    // save's result; does nothing and answers NoHandWaiting when no hand waits for its
-    // draw.
+    // save's result; does nothing and answers nothing when no hand waits for its draw.
     //
     // The table announces the two outcomes in different orders: a win is on show
     // (its payout added, its line and chart row shown) while the record is saved, but
@@ -86,7 +86,7 @@ public:
     // So the draw calls showSettlement after the cards are replaced and a win is paid,
     // before the booking and the save, for the caller to show the table as it is then;
     // the rest the caller shows when the draw returns.
-    players::SessionResult draw(const std::function<void()>& showSettlement);
+    std::optional<players::SessionResult> draw(const std::function<void()>& showSettlement);
 
 private:
     players::PlayerSession& m_session;

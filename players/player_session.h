@@ -16,17 +16,16 @@ namespace players {
 inline constexpr std::string_view kDefaultPlayer = "Default Player";
 
 enum class SessionOutcome {
-    Saved,         // save(): the current record is on file
-    Loaded,        // the name was on file; its record is the current one
-    Created,       // a new record for the name is the current one
-    Cancelled,     // an empty answer: nothing more was done
-    NoHandWaiting, // a draw with no hand waiting for it: nothing was done
-    Exists,        // New Player: the name is taken; the current player stays
-    Missing,       // Change Player: no such name; the current player stays
-    Unstorable,    // the file cannot hold the name (see refusedCharacters); the player stays
-    Unshowable,    // the name is not one line of visible text: it holds characters that
-                   // show as nothing (see refusedCharacters); the player stays
-    Failed,        // the accounts file failed (see status); the current player stays
+    Saved,      // save(): the current record is on file
+    Loaded,     // the name was on file; its record is the current one
+    Created,    // a new record for the name is the current one
+    Cancelled,  // an empty answer: nothing more was done
+    Exists,     // New Player: the name is taken; the current player stays
+    Missing,    // Change Player: no such name; the current player stays
+    Unstorable, // the file cannot hold the name (see refusedCharacters); the player stays
+    Unshowable, // the name is not one line of visible text: it holds characters that
+                // show as nothing (see refusedCharacters); the player stays
+    Failed,     // the accounts file failed (see status); the current player stays
 };
 
 struct [[nodiscard]] SessionResult

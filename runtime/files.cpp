@@ -211,32 +211,6 @@ int readFullyAt(int fd, std::byte* data, std::size_t size, off_t offset, std::si
                               });
 }
 
-// Reads until end of file. Answers 0 or the errno of the failing read.
-int readAll(int fd, std::vector<std::byte>& out)
-{
-    struct stat st
-    {
-    };
-    std::size_t expected = kBlockSize;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        expected = static_cast<std::size_t>(st.st_size) + 1; // +1 sees the end in one call
-    out.clear();
-    out.resize(expected);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == out.size())
-            out.resize(out.size() + kBlockSize);
-        std::size_t got = 0;
-        if (const int error = readFully(fd, out.data() + used, out.size() - used, got))
-            return error;
-        used += got;
-        if (used < out.size())
-            break; // the file ended before the buffer was full
-    }
-    out.resize(used);
-    return 0;
-}
-
 // Writes everything at an offset. A short write (a full disk, a file size limit) is
 // continued so that the real reason comes back as an errno; done tells how many bytes
 // went in before it.
@@ -404,24 +378,6 @@ std::filesystem::path programFolder()
     // Without /proc the working folder is the best guess left.
     std::filesystem::path here = std::filesystem::current_path(ec);
     return ec ? std::filesystem::path(".") : here;
-}
-
-Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out)
-{
-    Opened opened = openRegular(path, O_RDONLY);
-    if (opened.absent) {
-        out.clear();
-        return {};
-    }
-    if (!opened.status)
-        return opened.status;
-    Descriptor file(opened.fd);
-    // Read into a scratch buffer so that a failed read leaves the caller's bytes alone.
-    std::vector<std::byte> bytes;
-    if (const int error = readAll(file.get(), bytes))
-        return failure("Cannot read", path, error);
-    out = std::move(bytes);
-    return {};
 }
 
 void ignoreFileSizeSignal()

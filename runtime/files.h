@@ -21,9 +21,6 @@ std::filesystem::path programFolder();
 // message that names it, and is never waited on (a FIFO without a writer) nor read
 // without end (/dev/zero).
 
-// Reads the whole file; an absent file reads as empty.
-Status readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& out);
-
 // A write past the file size limit (ulimit -f, RLIMIT_FSIZE) ends the process by SIGXFSZ
 // unless the signal is ignored; ignored, the write fails with EFBIG like a full disk,
 // and KeptFile::Change::writeAt puts the file back. The game calls this before it

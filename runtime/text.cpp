@@ -47,17 +47,4 @@ std::string intToText(std::int64_t value)
     return std::string(buffer, result.ptr);
 }
 
-std::optional<std::int32_t> textToInt(std::string_view text)
-{
-    // from_chars takes exactly the accepted form: an optional "-", then digits, no
-    // blanks, no "+", no grouping; the whole text must be used.
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 } // namespace runtime

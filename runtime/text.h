@@ -20,8 +20,5 @@ std::string_view trim(std::string_view text);
 std::vector<std::string> invisibleCharacters(std::string_view utf8);
 
 std::string intToText(std::int64_t value);
-// Decimal digits with an optional leading "-"; nothing when the text is not a number
-// or does not fit in 32 bits.
-std::optional<std::int32_t> textToInt(std::string_view text);
 
 } // namespace runtime

@@ -33,6 +33,7 @@
 #include <QResizeEvent>
 
 #include <cstdio>
+#include <optional>
 
 namespace table {
 
@@ -231,12 +232,14 @@ void GameWindow::dealOrDraw()
     if (m_cycle.phase() == PlayCycle::Phase::WaitingForDeal) {
         m_cycle.deal();
     } else {
-        const players::SessionResult saved = m_cycle.draw([this] {
+        const std::optional<players::SessionResult> saved = m_cycle.draw([this] {
             showTable();
             paintSettlement();
         });
-        report(saved.status);
-        showRejoinedPlayer(saved);
+        if (saved) {
+            report(saved->status);
+            showRejoinedPlayer(*saved);
+        }
     }
     showTable();
     m_table.dealButton->setFocus();

@@ -60,6 +60,7 @@ StatisticsWindow::StatisticsWindow(std::function<void()> activateGameWindow, QWi
 
     // In the order of players::kClassCounters and players::kLastWinDates.
     m_values = {
+        .playerName = ui.lblpname0,
         .dateCreated = valueIn(ui.lblval0),
         .credits = valueIn(ui.lblval1),
         .handsPlayed = valueIn(ui.lblval3),
@@ -85,7 +86,7 @@ StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::fill(const players::PlayerRecord& rec)
 {
-    showWhole(m_ui->lblpname0, QString::fromStdString(players::displayName(rec)));
+    showWhole(m_values.playerName, QString::fromStdString(players::displayName(rec)));
 
     showFigure(m_values.dateCreated, runtime::dateToText(rec.dateCreated));
     showFigure(m_values.credits, number(rec.credits));

@@ -54,6 +54,7 @@ private:
     // order than the rows. The class rows and last wins follow the record's own tables.
     struct Values
     {
+        QLabel* playerName = nullptr;
         Value dateCreated, credits, handsPlayed, handsWon, winPercentage;
         std::array<ClassRow, players::kClassCounters.size()> classRows;
         std::array<Value, players::kLastWinDates.size()> lastWins;

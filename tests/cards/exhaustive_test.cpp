@@ -1,6 +1,6 @@
 // Every one of the 2,598,960 five-card hands, classified as the settlement classifies
-// them. The class counts and the table of which hands each test accepts are the
-// strongest check the hand tests have: a slip in any rule moves some count.
+// them. The class counts and the table of which hands each check accepts are the
+// strongest check the class checks have: a slip in any rule moves some count.
 
 #include "cards/card.h"
 #include "cards/hand_classes.h"

@@ -63,7 +63,7 @@ protected:
     // Draws a hand whose record is expected to be saved.
     void draw()
     {
-        const players::SessionResult saved = cycle.draw({});
+        const players::SessionResult saved = cycle.draw({}).value();
         EXPECT_EQ(saved.outcome, players::SessionOutcome::Saved) << saved.status.message();
     }
     // Deals the ten cards given, holds the positions given and draws.
@@ -72,7 +72,7 @@ protected:
         deal(tenCards);
         for (int p : held)
             EXPECT_TRUE(cycle.toggleHold(p));
-        return cycle.draw({});
+        return cycle.draw({}).value();
     }
 
     std::vector<bool> holds() const
@@ -105,8 +105,7 @@ TEST_F(PlayCycleTest, BeforeTheFirstDealNothingCanBeHeldOrDrawn)
     cycle.setHeld(3, true);
     EXPECT_EQ(holds(), kNoneHeld);
 
-    const players::SessionResult drawn = cycle.draw({});
-    EXPECT_EQ(drawn.outcome, players::SessionOutcome::NoHandWaiting);
+    EXPECT_FALSE(cycle.draw({}).has_value());
     EXPECT_EQ(cycle.phase(), Phase::WaitingForDeal);
     EXPECT_EQ(cycle.prompt(), Prompt::PressDeal);
     EXPECT_EQ(session.player().handsPlayed, 0);
@@ -190,7 +189,7 @@ TEST_P(Settles, ReplacesSortsPaysBooksAndSaves)
     deal(s.deal);
     for (int p : s.held)
         cycle.toggleHold(p);
-    const players::SessionResult saved = cycle.draw({});
+    const players::SessionResult saved = cycle.draw({}).value();
 
     EXPECT_EQ(saved.outcome, players::SessionOutcome::Saved);
     EXPECT_EQ(toNotation(cycle.cardsShown()), s.shown);
@@ -381,16 +380,19 @@ TEST_F(PlayCycleTest, SettlementIsShownBeforeTheBookingAndTheSave)
         for (int p : c.held)
             cycle.toggleHold(p);
         int calls = 0;
-        const players::SessionResult saved = cycle.draw([&] {
-            ++calls;
-            EXPECT_EQ(toNotation(cycle.cardsShown()), c.shown);
-            EXPECT_EQ(cycle.prompt(), c.seenPrompt);
-            EXPECT_EQ(cycle.shownCredits(), c.seenCredits);
-            EXPECT_EQ(cycle.phase(), Phase::WaitingForDraw);
-            EXPECT_TRUE(cycle.isHeld(0));
-            EXPECT_EQ(session.player().handsPlayed, before.handsPlayed) << "not booked yet";
-            EXPECT_EQ(onFile(93).handsPlayed, before.handsPlayed) << "not saved yet";
-        });
+        const players::SessionResult saved =
+            cycle
+                .draw([&] {
+                    ++calls;
+                    EXPECT_EQ(toNotation(cycle.cardsShown()), c.shown);
+                    EXPECT_EQ(cycle.prompt(), c.seenPrompt);
+                    EXPECT_EQ(cycle.shownCredits(), c.seenCredits);
+                    EXPECT_EQ(cycle.phase(), Phase::WaitingForDraw);
+                    EXPECT_TRUE(cycle.isHeld(0));
+                    EXPECT_EQ(session.player().handsPlayed, before.handsPlayed) << "not booked yet";
+                    EXPECT_EQ(onFile(93).handsPlayed, before.handsPlayed) << "not saved yet";
+                })
+                .value();
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(saved.status.ok());
         EXPECT_EQ(cycle.prompt(), c.finalPrompt);

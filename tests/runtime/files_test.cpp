@@ -69,36 +69,6 @@ TEST(ProgramFolder, HoldsTheRunningProgram)
                                   "/proc/self/exe"));
 }
 
-TEST(ReadWholeFile, AbsentFileReadsAsEmpty)
-{
-    TempFolder dir;
-    Bytes out = bytesOf({1, 2, 3});
-    ASSERT_TRUE(runtime::readWholeFile(dir / "absent", out).ok());
-    EXPECT_TRUE(out.empty());
-    EXPECT_FALSE(fs::exists(dir / "absent")); // reading creates nothing
-}
-
-TEST(ReadWholeFile, ReadsEveryByteOfALargeFile)
-{
-    TempFolder dir;
-    const Bytes content = patternBytes(3 * 1024 * 1024 + 77);
-    writeBytes(dir / "big", content);
-    Bytes out;
-    ASSERT_TRUE(runtime::readWholeFile(dir / "big", out).ok());
-    EXPECT_EQ(out, content);
-}
-
-TEST(ReadWholeFile, FailureNamesThePathAndKeepsTheBuffer)
-{
-    TempFolder dir;
-    fs::create_directory(dir / "folder");
-    Bytes out = bytesOf({9, 8, 7});
-    const runtime::Status status = runtime::readWholeFile(dir / "folder", out);
-    ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.message().find((dir / "folder").string()), std::string::npos);
-    EXPECT_EQ(out, bytesOf({9, 8, 7}));
-}
-
 TEST(ReadBlocks, HandsOnFullBlocksAndAShortLastOne)
 {
     TempFolder dir;
@@ -434,15 +404,6 @@ TEST_F(OddFiles, AreNotRead)
         expectRefusal(status, o);
         EXPECT_EQ(handedOn, 0u) << o.what;
         expectUntouched(o);
-
-        // The whole-file read has no such brake, so it is spared the endless devices
-        // (the open they share with the block read is the same).
-        if (o.linkTarget == "/dev/zero" || o.linkTarget == "/dev/urandom")
-            continue;
-        Bytes out = bytesOf({4, 5, 6});
-        expectRefusal(runtime::readWholeFile(o.path, out), o);
-        EXPECT_EQ(out, bytesOf({4, 5, 6})) << o.what;
-        expectUntouched(o);
     }
 }
 
@@ -481,9 +442,12 @@ TEST(WriteAt, ThroughALinkWritesTheFileItLeadsTo)
 {
     TempFolder dir;
     fs::create_symlink("real", dir / "link");
-    Bytes out = bytesOf({1});
-    ASSERT_TRUE(runtime::readWholeFile(dir / "link", out).ok());
-    EXPECT_TRUE(out.empty());
+    std::size_t read = 0;
+    ASSERT_TRUE(readBlocks(dir / "link", 16, [&](std::span<const std::byte> block) {
+                    read += block.size();
+                    return true;
+                }).ok());
+    EXPECT_EQ(read, 0u);
     ASSERT_TRUE(writeAt(dir / "link", 1, bytesOf("record")).ok());
     ASSERT_TRUE(writeAt(dir / "link", 7, bytesOf("+more")).ok());
     EXPECT_EQ(readBytes(dir / "real"), bytesOf("record+more"));

@@ -39,42 +39,6 @@ TEST(Text, IntToTextIsPlainDecimal)
     EXPECT_EQ(runtime::intToText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
-TEST(Text, TextToIntTakesOnlyWholeDecimalNumbersThatFit)
-{
-    struct Case
-    {
-        const char* text;
-        std::optional<std::int32_t> value;
-    };
-    const Case cases[] = {
-        {"0", 0},
-        {"200", 200},
-        {"-15", -15},
-        {"-0", 0},
-        {"007", 7},
-        {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-        {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt},
-        {"", std::nullopt},
-        {"-", std::nullopt},
-        {"+5", std::nullopt},
-        {" 5", std::nullopt},
-        {"5 ", std::nullopt},
-        {"1,000", std::nullopt},
-        {"12x", std::nullopt},
-        {"0x10", std::nullopt},
-        {"--1", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(runtime::textToInt(c.text), c.value) << '"' << c.text << '"';
-    }
-    // Every value that fits comes back as written.
-    for (const std::int32_t v : {-32768, -1, 1, 32767, 99999}) {
-        EXPECT_EQ(runtime::textToInt(runtime::intToText(v)), v);
-    }
-}
-
 } // namespace
 
 namespace {

@@ -1,7 +1,7 @@
 // The play cycle as the game window shows it: the cards, the holds and their tints, the
 // Deal/Draw button, the status line, the pay charts and the credits, and the order in
 // which they change around the save of a settled hand. The rules themselves are tested
-// without a window, beside the player store.
+// without a window, in tests/game.
 #include "tests/table/table_fixture.h"
 
 #include "assets/pictures.h"
