@@ -10,6 +10,7 @@
 #include <array>
 #include <concepts>
 #include <functional>
+#include <ranges>
 #include <type_traits>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     }
     int firstKey() const { return m_firstKey; }
     int count() const { return static_cast<int>(m_pictures.size()); }
+    // Every key of the list, first to last.
+    auto keys() const { return std::views::iota(m_firstKey, m_firstKey + count()); }
 
 private:
     int m_firstKey = 0;

@@ -45,7 +45,7 @@ void BM_EveryPicture(benchmark::State& state)
              {&pictures.cardFaces[0], &pictures.cardFaces[1], &pictures.cardFaces[2],
               &pictures.cardFaces[3], &pictures.statusLines, &pictures.leftPayCharts,
               &pictures.rightPayCharts, &pictures.tableParts})
-            for (int n = list->firstKey(); n < list->firstKey() + list->count(); ++n)
+            for (int n : list->keys())
                 benchmark::DoNotOptimize(list->picture(n));
         benchmark::DoNotOptimize(pictures.windowIcon.pixmap(QSize(32, 32), ratioOf(state)));
     }

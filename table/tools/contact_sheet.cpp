@@ -253,26 +253,22 @@ int main(int argc, char** argv)
                           .arg(suit)
                           .arg(QLatin1String(suitNames[static_cast<std::size_t>(suit)])));
         const auto& list = pictures.cardFaces.at(static_cast<std::size_t>(suit));
-        for (int n = list.firstKey(); n < list.firstKey() + list.count(); ++n)
+        for (int n : list.keys())
             sheet.place(list.picture(n), QStringLiteral("cardFaces[%1] %2").arg(suit).arg(n));
     }
     // The status lines are shown on the colour of the board they stand on in the game.
     sheet.heading(QStringLiteral("statusLines (on the colour of the board beneath them)"));
-    for (int n = pictures.statusLines.firstKey();
-         n < pictures.statusLines.firstKey() + pictures.statusLines.count(); ++n)
+    for (int n : pictures.statusLines.keys())
         sheet.place(pictures.statusLines.picture(n), QStringLiteral("statusLines %1").arg(n),
                     QColor(232, 218, 184));
     sheet.heading(QStringLiteral("leftPayCharts"));
-    for (int n = pictures.leftPayCharts.firstKey();
-         n < pictures.leftPayCharts.firstKey() + pictures.leftPayCharts.count(); ++n)
+    for (int n : pictures.leftPayCharts.keys())
         sheet.place(pictures.leftPayCharts.picture(n), QStringLiteral("leftPayCharts %1").arg(n));
     sheet.heading(QStringLiteral("rightPayCharts"));
-    for (int n = pictures.rightPayCharts.firstKey();
-         n < pictures.rightPayCharts.firstKey() + pictures.rightPayCharts.count(); ++n)
+    for (int n : pictures.rightPayCharts.keys())
         sheet.place(pictures.rightPayCharts.picture(n), QStringLiteral("rightPayCharts %1").arg(n));
     sheet.heading(QStringLiteral("tableParts"));
-    for (int n = pictures.tableParts.firstKey();
-         n < pictures.tableParts.firstKey() + pictures.tableParts.count(); ++n)
+    for (int n : pictures.tableParts.keys())
         sheet.place(pictures.tableParts.picture(n), QStringLiteral("tableParts %1").arg(n));
     sheet.heading(QStringLiteral("Card back, window icon, About window"));
     sheet.place(pictures.cardBack, QStringLiteral("card back"));
