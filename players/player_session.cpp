@@ -49,8 +49,9 @@ void addPlay(PlayerRecord& account, const PlayerRecord& play, std::int32_t start
 
 // A name is one line of visible text. A pasted line ending or a tab would open a new
 // account that the table shows exactly as an old one ("Alice" and "Alice\r\n"), and an
-// escape, a bell or a soft hyphen shows as nothing at all. A name with characters the file cannot
-// hold would be stored with '?' in their place, and two people would play on one account.
+// escape, a bell or a soft hyphen shows as nothing at all. A name with characters the
+// file cannot hold would be stored with '?' in their place, and two people would play on
+// one account.
 std::optional<SessionResult> refuseName(std::string_view name, bool rejoined)
 {
     std::vector<std::string> invisible = runtime::invisibleCharacters(name);

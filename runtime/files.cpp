@@ -723,8 +723,8 @@ Status KeptFile::copyTo(const std::filesystem::path& to) const
     // this file's bytes of a moment ago in place of the one the game goes on writing.
     if (isThisFile(to))
         return copiedOntoItself(m_path);
-    Opened opened = m_folder >= 0 ? openRegularAt(m_folder, m_name, m_path, O_RDONLY)
-                                  : openRegular(m_path, O_RDONLY);
+    Opened opened;
+    opened.fd = openAt(O_RDONLY, 0, opened.absent, opened.status);
     return copyOpened(std::move(opened), m_path, to);
 }
 

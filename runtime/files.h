@@ -16,11 +16,6 @@ namespace runtime {
 // The folder holding the program's own executable.
 std::filesystem::path programFolder();
 
-// Every function below that opens a file by its path takes only a regular file, after
-// following symbolic links: a FIFO, a device, a socket or a folder is refused with a
-// message that names it, and is never waited on (a FIFO without a writer) nor read
-// without end (/dev/zero).
-
 // A write past the file size limit (ulimit -f, RLIMIT_FSIZE) ends the process by SIGXFSZ
 // unless the signal is ignored; ignored, the write fails with EFBIG like a full disk,
 // and KeptFile::Change::writeAt puts the file back. The game calls this before it
@@ -47,7 +42,10 @@ struct Undo
 // or, when that does not exist yet, to the folder it would be created in. That folder
 // is held open, and every later open of the file goes through it by name, so a rename
 // of the folder (or of one above it) cannot send a save into another file. Where the
-// folder cannot be opened, the file is opened by its path as given.
+// folder cannot be opened, the file is opened by its path as given. Only a regular file
+// is taken: a FIFO, a device, a socket or a folder in its place is refused with a
+// message that names it, and is never waited on (a FIFO without a writer) nor read
+// without end (/dev/zero).
 class KeptFile
 {
 public:
@@ -151,9 +149,8 @@ private:
 
 // True when the two paths lead to one file on disk: the same device and inode, whatever
 // the spelling, symbolic links or hard links that lead there. A path that cannot be
-// looked at names no file, and is the same as none. The one rule for "the same file"
-// where two paths are compared (the save dialog); KeptFile::isThisFile applies it to
-// the file held in its folder, for the backup and its copy.
+// looked at names no file, and is the same as none. KeptFile::isThisFile applies the
+// same rule to the file held in its folder, and falls back on this where it holds none.
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 } // namespace runtime

@@ -1,5 +1,7 @@
 #include "runtime/text.h"
 
+#include "runtime/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -17,25 +19,18 @@ std::string_view trim(std::string_view text)
 
 std::vector<std::string> invisibleCharacters(std::string_view utf8)
 {
-    // C0 and DEL are single bytes that no other UTF-8 sequence contains; C1 is U+0080 to
-    // U+009F, 0xC2 followed by 0x80 to 0x9F, and the soft hyphen U+00AD is 0xC2 0xAD.
     std::vector<std::string> found;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        std::string character;
-        if (byte < 0x20 || byte == 0x7F) {
-            character = utf8.substr(i, 1);
-        } else if (byte == 0xC2 && i + 1 < utf8.size() &&
-                   ((static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-                     static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) ||
-                    static_cast<unsigned char>(utf8[i + 1]) == 0xAD)) {
-            character = utf8.substr(i, 2);
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t code = 0;
+        const std::size_t length = decodeUtf8(utf8, i, code);
+        if (length == 0) { // no UTF-8 at all: the code page's rule refuses it
             ++i;
-        } else {
             continue;
         }
-        if (std::ranges::find(found, character) == found.end())
+        std::string character(utf8.substr(i, length));
+        if (isInvisible(code) && std::ranges::find(found, character) == found.end())
             found.push_back(std::move(character));
+        i += length;
     }
     return found;
 }

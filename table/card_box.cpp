@@ -1,9 +1,9 @@
 #include "table/card_box.h"
 
+#include "runtime/gui/control_faces.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace table {
 
@@ -13,26 +13,7 @@ namespace {
 // inside the face would cover it at some ratio. The mark is white dashes over the box's
 // black border and the face's black outline, the two logical pixels round the card that
 // hold nothing else, at every ratio.
-void drawFocusBand(QPainter& painter, const QRect& r)
-{
-    constexpr int kBand = 2;
-    constexpr int kDash = 4;
-    constexpr int kPeriod = 8;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor ink(Qt::white);
-    for (int x = r.left(); x <= r.right(); x += kPeriod) {
-        const int length = std::min(kDash, r.right() + 1 - x);
-        painter.fillRect(QRect(x, r.top(), length, kBand), ink);
-        painter.fillRect(QRect(x, r.bottom() + 1 - kBand, length, kBand), ink);
-    }
-    for (int y = r.top() + kPeriod; y <= r.bottom() - kBand; y += kPeriod) {
-        const int length = std::min(kDash, r.bottom() + 1 - kBand - y);
-        painter.fillRect(QRect(r.left(), y, kBand, length), ink);
-        painter.fillRect(QRect(r.right() + 1 - kBand, y, kBand, length), ink);
-    }
-    painter.restore();
-}
+const runtime::FocusDashes kCardFocus{.width = 2, .dash = 4, .period = 8, .ink = Qt::white};
 
 } // namespace
 
@@ -82,7 +63,7 @@ void CardBox::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawImage(QPoint(1, 1), m_image);
     if (hasFocus())
-        drawFocusBand(painter, rect());
+        runtime::drawFocusDashes(painter, rect(), kCardFocus);
 }
 
 // Qt delivers the first resize event only when the box is first shown; an image made

@@ -192,14 +192,10 @@ void GameWindow::startGame()
     for (;;) {
         const QString name = askName();
         started = m_session.start(name.toStdString());
-        if (started.outcome == players::SessionOutcome::Unshowable)
-            m_desktop.messageBox(this, unshowableName(name, started.refusedCharacters),
-                                 kErrorTitle);
-        else if (started.outcome == players::SessionOutcome::Unstorable)
-            m_desktop.messageBox(this, unstorableName(name, started.refusedCharacters),
-                                 kErrorTitle);
-        else
+        const std::optional<QString> refusal = refusedName(name, started);
+        if (!refusal)
             break;
+        m_desktop.messageBox(this, *refusal, kErrorTitle);
     }
     m_hasPlayer = true;
     report(started.status);
@@ -341,14 +337,11 @@ void GameWindow::newPlayer()
     case players::SessionOutcome::Exists:
         refuse(kNewPlayerFailed, nameTaken(name));
         break;
-    case players::SessionOutcome::Unshowable:
-        refuse(kNewPlayerFailed, unshowableName(name, result.refusedCharacters));
-        break;
-    case players::SessionOutcome::Unstorable:
-        refuse(kNewPlayerFailed, unstorableName(name, result.refusedCharacters));
-        break;
     default:
-        report(result.status);
+        if (const std::optional<QString> refusal = refusedName(name, result))
+            refuse(kNewPlayerFailed, *refusal);
+        else
+            report(result.status);
         break;
     }
 }
@@ -365,14 +358,11 @@ void GameWindow::changePlayer()
     case players::SessionOutcome::Missing:
         refuse(kChangePlayerFailed, nameUnknown(name));
         break;
-    case players::SessionOutcome::Unshowable:
-        refuse(kChangePlayerFailed, unshowableName(name, result.refusedCharacters));
-        break;
-    case players::SessionOutcome::Unstorable:
-        refuse(kChangePlayerFailed, unstorableName(name, result.refusedCharacters));
-        break;
     default:
-        report(result.status);
+        if (const std::optional<QString> refusal = refusedName(name, result))
+            refuse(kChangePlayerFailed, *refusal);
+        else
+            report(result.status);
         break;
     }
 }

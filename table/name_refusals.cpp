@@ -1,6 +1,7 @@
 #include "table/name_refusals.h"
 
 #include "runtime/gui/shortened.h"
+#include "runtime/text.h"
 
 #include <QChar>
 #include <QStringList>
@@ -26,7 +27,7 @@ QString shownName(const QString& name)
             shown += QChar(static_cast<char16_t>(0x2400 + code));
         else if (code == 0x7F)
             shown += QChar(0x2421);
-        else if ((code >= 0x80 && code <= 0x9F) || code == 0xAD)
+        else if (runtime::isInvisible(code))
             shown += QChar(0xFFFD);
         else
             shown += c;
@@ -99,6 +100,18 @@ QString unshowableName(const QString& name, const std::vector<std::string>& char
     return QStringLiteral("The Player Named \"") + isolated(shownName(name)) +
            QStringLiteral("\" Cannot Be Used: a name is one line of visible text, without ") +
            codes.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+std::optional<QString> refusedName(const QString& name, const players::SessionResult& result)
+{
+    switch (result.outcome) {
+    case players::SessionOutcome::Unshowable:
+        return unshowableName(name, result.refusedCharacters);
+    case players::SessionOutcome::Unstorable:
+        return unstorableName(name, result.refusedCharacters);
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace table

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "players/player_session.h"
+
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,5 +27,9 @@ QString unstorableName(const QString& name, const std::vector<std::string>& char
 // The name holds the control characters given (UTF-8, as the player session lists them):
 // a line break, a tab, an escape.
 QString unshowableName(const QString& name, const std::vector<std::string>& characters);
+
+// Why the session refused a name for the characters it holds (unshowableName or
+// unstorableName), or nothing when it took the name.
+std::optional<QString> refusedName(const QString& name, const players::SessionResult& result);
 
 } // namespace table

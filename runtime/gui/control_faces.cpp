@@ -40,22 +40,20 @@ void drawButtonFace(QPainter& painter, const QRect& rect, const QPalette& palett
     painter.restore();
 }
 
-void drawFocusDashes(QPainter& painter, const QRect& frame)
+void drawFocusDashes(QPainter& painter, const QRect& frame, const FocusDashes& style)
 {
-    constexpr int kDash = 2;
-    constexpr int kPeriod = 3;
+    const int band = style.width;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor ink(Qt::black);
-    for (int x = frame.left(); x <= frame.right(); x += kPeriod) {
-        const int length = std::min(kDash, frame.right() + 1 - x);
-        painter.fillRect(QRect(x, frame.top(), length, 1), ink);
-        painter.fillRect(QRect(x, frame.bottom(), length, 1), ink);
+    for (int x = frame.left(); x <= frame.right(); x += style.period) {
+        const int length = std::min(style.dash, frame.right() + 1 - x);
+        painter.fillRect(QRect(x, frame.top(), length, band), style.ink);
+        painter.fillRect(QRect(x, frame.bottom() + 1 - band, length, band), style.ink);
     }
-    for (int y = frame.top() + kPeriod; y < frame.bottom(); y += kPeriod) {
-        const int length = std::min(kDash, frame.bottom() - y);
-        painter.fillRect(QRect(frame.left(), y, 1, length), ink);
-        painter.fillRect(QRect(frame.right(), y, 1, length), ink);
+    for (int y = frame.top() + style.period; y <= frame.bottom() - band; y += style.period) {
+        const int length = std::min(style.dash, frame.bottom() + 1 - band - y);
+        painter.fillRect(QRect(frame.left(), y, band, length), style.ink);
+        painter.fillRect(QRect(frame.right() + 1 - band, y, band, length), style.ink);
     }
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 
 class QBrush;
@@ -19,10 +20,19 @@ void drawButtonFace(QPainter& painter, const QRect& rect, const QPalette& palett
 // The width of drawButtonFace()'s bevel, in logical pixels.
 inline constexpr int kButtonBevel = 2;
 
-// The keyboard focus mark of a button with a caption: black dashes one logical pixel wide
-// along the inside of `frame`, two pixels on and one off. Drawn as filled rectangles, so
-// the gaps stay open at every device pixel ratio (a wide dashed pen's square caps close
-// them).
-void drawFocusDashes(QPainter& painter, const QRect& frame);
+// How a keyboard focus mark is dashed, in logical pixels: a button with a caption has
+// black dashes one pixel wide, two on and one off.
+struct FocusDashes
+{
+    int width = 1;
+    int dash = 2;
+    int period = 3;
+    QColor ink = Qt::black;
+};
+
+// A keyboard focus mark: dashes along the inside of `frame`. Drawn as filled rectangles,
+// so the gaps stay open at every device pixel ratio (a wide dashed pen's square caps
+// close them).
+void drawFocusDashes(QPainter& painter, const QRect& frame, const FocusDashes& style = {});
 
 } // namespace runtime

@@ -47,6 +47,12 @@ void widenToShowTitle(QInputDialog& dialog)
         prompt->setMinimumWidth(wanted - 2 * kDialogMargin);
 }
 
+// The screen a box opens on: its window's, or the main one when it has none.
+const QScreen* screenOf(const QWidget& box)
+{
+    return box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
+}
+
 // What a message box needs besides its text: the title bar, the margins and the row
 // of buttons, with room to spare.
 constexpr int kMessageFurniture = 160;
@@ -59,8 +65,7 @@ constexpr int kMessageTextWidth = 500;
 // where a name or a path is told from others.
 QString fitToScreen(QMessageBox& box, const QString& prompt)
 {
-    const QScreen* screen =
-        box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(box);
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!screen || !label)
         return prompt;
@@ -103,8 +108,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        const QScreen* screen =
-            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen = screenOf(*this);
         if (!screen)
             return;
         // Before the window manager has framed the box, its frame is a guess; the box
